@@ -9,7 +9,8 @@ enum class PaintOp { SetBandColour, FillBand, DrawSilver, DrawGold, ShowPicture 
 
 struct PaintCall {
     PaintOp op;
-    TColor argument = 0;  // the colour for SetBandColour, the slot for the others, 0 for ShowPicture
+    // The colour for SetBandColour, the slot for the others, 0 for ShowPicture.
+    TColor argument = 0;
 
     friend bool operator==(const PaintCall&, const PaintCall&) = default;
 };

@@ -1,0 +1,18 @@
+#include "bitmap_image.h"
+
+namespace zorvane {
+
+QImage ToQImage(const Bitmap& bitmap) {
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const TColor colour = bitmap.Pixel(x, y);
+            line[x] = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                           static_cast<int>((colour >> 16) & 0xFF));
+        }
+    }
+    return image;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+#include "bitmap.h"
+
+namespace zorvane {
+
+// The one place where picture pixels cross into Qt.
+[[nodiscard]] QImage ToQImage(const Bitmap& bitmap);
+
+}  // namespace zorvane

@@ -1,0 +1,58 @@
+#include "qt_user_prompts.h"
+
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <utility>
+
+namespace zorvane {
+
+namespace {
+
+constexpr int kMaxValueLength = 255;
+
+void CentreOnScreen(QWidget& dialog) {
+    dialog.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        dialog.move(frame.topLeft());
+    }
+}
+
+}  // namespace
+
+QtUserPrompts::QtUserPrompts(QWidget* owner, std::function<void()> beforeDialog)
+    : mOwner(owner), mBeforeDialog(std::move(beforeDialog)) {}
+
+std::optional<std::string> QtUserPrompts::InputBox(const std::string& caption,
+                                                   const std::string& prompt,
+                                                   const std::string& defaultText) {
+    mBeforeDialog();
+    QInputDialog dialog(mOwner);
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->setMaxLength(kMaxValueLength);
+        edit->selectAll();
+    }
+    CentreOnScreen(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
+}
+
+void QtUserPrompts::ErrorMessage(const std::string& text, const std::string& caption) {
+    mBeforeDialog();
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, mOwner);
+    box.exec();
+}
+
+}  // namespace zorvane
