@@ -89,11 +89,11 @@ void TForm1Test::startUpNarrowsTheWindowKeepingItsLeftEdge() {
     Window window;
     window.form = std::make_unique<TForm1>(window.scratch.Setup(), &window.prompts);
     QCOMPARE(window.form->width(), kFormWidth - 8);
-    QCOMPARE(window.form->centralWidget()->height(), 288);
     const int left = window.form->x();
     window.form->show();
     QTRY_COMPARE(window.form->width(), kDrawingWidth - 8);
     QCOMPARE(window.form->x(), left);
+    QCOMPARE(window.form->centralWidget()->height(), 288);
 }
 
 void TForm1Test::firstStateOfTheControls() {
