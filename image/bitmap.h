@@ -3,53 +3,55 @@
 #include <cstdint>
 #include <vector>
 
+#include "bitmap_form.h"
 #include "colour_types.h"
 
 namespace zorvane {
 
-enum class RowOrder { BottomUp, TopDown };
-
-// The form a picture had in its file, kept so that saving writes it back the same way.
-struct BitmapForm {
-    int bitsPerPixel = 24;
-    std::vector<TColor> colourTable;  // used for 1, 4 and 8 bits per pixel
-    bool bitFields = false;           // 16 and 32 bits per pixel with explicit masks
-    std::uint32_t redMask = 0;
-    std::uint32_t greenMask = 0;
-    std::uint32_t blueMask = 0;
-    RowOrder rowOrder = RowOrder::BottomUp;
-
-    friend bool operator==(const BitmapForm&, const BitmapForm&) = default;
-};
-
-// A raster picture: width, height, pixels as TColor, and its file form.
+// A raster picture: width, height, pixels, and its file form.
 // An empty bitmap is 0 by 0; sizing it makes a white 24-bit picture.
+//
+// Pixels are kept as samples of the form (see pixel_samples.h), so that a picture that is saved
+// without being painted writes back exactly the pixel values it was loaded with.
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height);  // white, 24-bit, bottom-up
+    // Samples row by row, top row first. Throws std::invalid_argument for a negative size, a form
+    // that IsValidForm refuses, a sample count other than width * height or a sample too wide
+    // for the form.
+    Bitmap(int width, int height, BitmapForm form, std::vector<std::uint32_t> samples);
 
     [[nodiscard]] int Width() const { return mWidth; }
     [[nodiscard]] int Height() const { return mHeight; }
     [[nodiscard]] bool Empty() const { return mWidth == 0 || mHeight == 0; }
     [[nodiscard]] const BitmapForm& Form() const { return mForm; }
 
-    // Setting the size the bitmap already has changes nothing; a new area is white.
+    // Setting the size the bitmap already has changes nothing; a new area is white (the nearest
+    // colour to white in a palette form), the pixels that stay inside keep their values. A
+    // negative size counts as 0.
     void SetHeight(int height);
     void SetWidth(int width);
 
+    // Coordinates outside the picture throw std::out_of_range.
     [[nodiscard]] TColor Pixel(int x, int y) const;
     // With a colour table the nearest colour it holds is stored; otherwise the colour is exact
     // to the precision of the form.
     void SetPixel(int x, int y, TColor colour);
 
+    [[nodiscard]] std::uint32_t Sample(int x, int y) const;
+    [[nodiscard]] const std::vector<std::uint32_t>& Samples() const { return mSamples; }
+
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
+    void Resize(int width, int height);
+    [[nodiscard]] std::size_t IndexOf(int x, int y) const;
+
     int mWidth = 0;
     int mHeight = 0;
     BitmapForm mForm;
-    std::vector<TColor> mPixels;  // row-major, top row first
+    std::vector<std::uint32_t> mSamples;  // row-major, top row first
 };
 
 }  // namespace zorvane

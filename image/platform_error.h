@@ -8,7 +8,7 @@ namespace zorvane {
 // The one error type for failures of the platform layer (files, pictures). Its message is the
 // text the user sees in the error box.
 class PlatformError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -12,7 +12,7 @@ namespace zorvane {
 // painting operations at the five band slots. Template files are opened by their bare names in
 // the template folder (empty: the process's working folder); load errors name the bare file name.
 class ResistorCanvas {
-public:
+  public:
     explicit ResistorCanvas(std::filesystem::path templateFolder = {});
 
     void SetBandColour(TColor colour);
@@ -37,7 +37,7 @@ public:
     [[nodiscard]] const Bitmap& GoldTolImage() const { return mGoldTolImage; }
     [[nodiscard]] const Bitmap& SilverTolImage() const { return mSilverTolImage; }
 
-private:
+  private:
     [[nodiscard]] Bitmap LoadTemplate(const std::string& fileName) const;
 
     std::filesystem::path mTemplateFolder;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace zorvane {
+
+// Collects bytes in little-endian order, the order of every field of a bitmap file.
+class ByteSink {
+  public:
+    explicit ByteSink(std::size_t expectedSize) { mBytes.reserve(expectedSize); }
+
+    void U8(std::uint32_t value) { mBytes.push_back(static_cast<std::uint8_t>(value & 0xFFU)); }
+    void U16(std::uint32_t value) {
+        U8(value);
+        U8(value >> 8);
+    }
+    void U32(std::uint32_t value) {
+        U16(value);
+        U16(value >> 16);
+    }
+    [[nodiscard]] std::vector<std::uint8_t> Take() { return std::move(mBytes); }
+
+  private:
+    std::vector<std::uint8_t> mBytes;
+};
+
+}  // namespace zorvane
