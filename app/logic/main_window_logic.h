@@ -53,6 +53,8 @@ class MainWindowLogic {
 
     void SaveBtnClick();
     void BatchBtnClick();
+    // Where Save writes now: the image folder, the value panel's text and the options' suffix.
+    [[nodiscard]] std::string SaveFilePath() const;
 
     // Decode mode.
     void EnterUnknown1Click();

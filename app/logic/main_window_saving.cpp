@@ -21,13 +21,17 @@ void MainWindowLogic::UpdateImageDir() {
     }
 }
 
+std::string MainWindowLogic::SaveFilePath() const {
+    const std::string suffix = SaveSuffix(mState.tolerance == ToleranceChoice::First,
+                                          mState.bandCode == BandCode::FourBand);
+    return SaveFileName(mImageDir, FileNameText(mState.panel2), suffix);
+}
+
 void MainWindowLogic::SaveBtnClick() {
     if (!mState.image1HasPicture) {
         return;
     }
-    const std::string suffix = SaveSuffix(mState.tolerance == ToleranceChoice::First,
-                                          mState.bandCode == BandCode::FourBand);
-    SaveBmpFile(mState.image1, SaveFileName(mImageDir, FileNameText(mState.panel2), suffix));
+    SaveBmpFile(mState.image1, SaveFilePath());
 }
 
 void MainWindowLogic::BatchBtnClick() {

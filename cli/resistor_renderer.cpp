@@ -1,0 +1,61 @@
+#include "resistor_renderer.h"
+
+#include <filesystem>
+
+#include "refused_input.h"
+#include "template_error.h"
+
+namespace zorvane {
+
+namespace {
+
+[[nodiscard]] MainWindowSetup SetupFor(const PictureOptions& options, const std::string& imageDir) {
+    MainWindowSetup setup;
+    setup.templateFolder = options.templates;
+    setup.defaultImageDir = imageDir;
+    setup.separator = '/';
+    return setup;
+}
+
+}  // namespace
+
+ResistorRenderer::ResistorRenderer(const PictureOptions& options, const std::string& imageDir)
+    : mLogic(SetupFor(options, imageDir), mPrompts) {
+    try {
+        mLogic.FormCreate();
+        mLogic.LoadOverlays();
+        mLogic.SelectBandCode(options.bandCode);
+        mLogic.SelectTolerance(options.tolerance);
+        mLogic.SelectBody(options.body);
+    } catch (const PlatformError& error) {
+        throw TemplateError(error, options.templates);
+    }
+}
+
+void ResistorRenderer::DrawNewValue(const std::string& text) {
+    mPrompts.SetAnswer(text);
+    mLogic.Button1Click();
+    ThrowIfRefused();
+}
+
+void ResistorRenderer::DrawSeriesValue(const std::string& text) {
+    mLogic.DrawResistor(text);
+    ThrowIfRefused();
+}
+
+void ResistorRenderer::SaveUnderValueName(PictureFormat format) {
+    if (format == PictureFormat::Bmp) {
+        mLogic.SaveBtnClick();
+        return;
+    }
+    std::filesystem::path file = mLogic.SaveFilePath();
+    WritePicture(Picture(), file.replace_extension(".png"), format);
+}
+
+void ResistorRenderer::ThrowIfRefused() {
+    if (auto message = mPrompts.TakeMessage()) {
+        throw RefusedInput(*message);
+    }
+}
+
+}  // namespace zorvane

@@ -1,0 +1,239 @@
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "case_name.h"
+#include "cli_test_fixture.h"
+#include "value_notation.h"
+
+namespace zorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Options and arguments that do not fit: status 64, the problem and the command's usage line.
+struct UsageCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string problem;
+    std::string usage;  // how the usage line starts
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CliUsageTest : public CliTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliUsageTest, ReportsTheProblemAndTheUsageLine) {
+    const auto& c = GetParam();
+    const CliResult result = Run(c.args);
+
+    EXPECT_EQ(result.status, 64);
+    EXPECT_EQ(result.out, "");
+    const std::string firstLine = result.err.substr(0, result.err.find('\n') + 1);
+    EXPECT_EQ(firstLine, "zorvane-cli: " + c.problem + "\n");
+    const std::string usageLine = result.err.substr(firstLine.size());
+    EXPECT_TRUE(usageLine.starts_with("usage: " + c.usage)) << usageLine;
+    EXPECT_TRUE(usageLine.ends_with("\n")) << usageLine;
+    EXPECT_EQ(usageLine.find('\n'), usageLine.size() - 1) << usageLine;
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+const std::string kDraw = "zorvane-cli draw VALUE [--bands 4|5] [--tolerance PCT]";
+const std::string kDecode = "zorvane-cli decode COLOUR COLOUR COLOUR COLOUR [COLOUR]";
+const std::string kBatch = "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192]";
+const std::string kProgram = "zorvane-cli [--help | --version] COMMAND";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CliUsageTest,
+    testing::Values(
+        UsageCase{"NoCommand", {}, "no command given", kProgram},
+        UsageCase{"UnknownCommand", {"paint"}, "unknown command \"paint\"", kProgram},
+        UsageCase{"DrawWithoutValue", {"draw"}, "draw needs a VALUE", kDraw},
+        UsageCase{"DrawTwoValues", {"draw", "4K7", "5K6"}, "draw takes one VALUE", kDraw},
+        UsageCase{
+            "SixBands", {"draw", "4K7", "--bands", "6"}, "--bands takes 4 or 5, not \"6\"", kDraw},
+        UsageCase{"FiveBandToleranceWithFourBands",
+                  {"draw", "4K7", "--tolerance", "1"},
+                  "--tolerance takes 5 or 10 with 4 bands, not \"1\"",
+                  kDraw},
+        UsageCase{"FourBandToleranceWithFiveBands",
+                  {"draw", "4K7", "--tolerance", "10", "--bands", "5"},
+                  "--tolerance takes 1 or 2 with 5 bands, not \"10\"",
+                  kDraw},
+        UsageCase{"RedBody",
+                  {"draw", "4K7", "--body", "red"},
+                  "--body takes neutral or blue, not \"red\"",
+                  kDraw},
+        UsageCase{"JpegOutput",
+                  {"draw", "4K7", "-o", "x.jpg"},
+                  "-o takes a file ending in .bmp or .png, not \"x.jpg\"",
+                  kDraw},
+        UsageCase{"OutputWithoutExtension",
+                  {"draw", "4K7", "-o", "picture"},
+                  "-o takes a file ending in .bmp or .png, not \"picture\"",
+                  kDraw},
+        UsageCase{"OptionWithoutValue", {"draw", "4K7", "--bands"}, "--bands needs a value", kDraw},
+        UsageCase{"UnknownOption", {"draw", "4K7", "--size", "2"}, "unknown option --size", kDraw},
+        UsageCase{"DashedValue", {"draw", "-4K7"}, "unknown option -4K7", kDraw},
+        UsageCase{"ThreeColours",
+                  {"decode", "red", "red", "red"},
+                  "decode takes 4 or 5 colours, not 3",
+                  kDecode},
+        UsageCase{"SixColours",
+                  {"decode", "red", "red", "red", "red", "red", "red"},
+                  "decode takes 4 or 5 colours, not 6",
+                  kDecode},
+        UsageCase{"UnknownColour",
+                  {"decode", "pink", "red", "red", "gold"},
+                  "unknown colour \"pink\"",
+                  kDecode},
+        UsageCase{"UnknownSeries",
+                  {"batch", "--series", "E3"},
+                  "--series takes E6, E12, E24, E48, E96 or E192, not \"E3\"",
+                  kBatch},
+        UsageCase{"ThreeDigitSeriesWithFourBands",
+                  {"batch", "--series", "E48"},
+                  "E48 values have three significant digits and need --bands 5",
+                  kBatch},
+        UsageCase{"JpegBatch",
+                  {"batch", "--format", "jpg", "--bands", "5"},
+                  "--format takes bmp or png, not \"jpg\"",
+                  kBatch},
+        UsageCase{"BatchWithValue",
+                  {"batch", "4K7"},
+                  "batch takes no VALUE, but was given \"4K7\"",
+                  kBatch},
+        UsageCase{"TableWithArgument",
+                  {"table", "all"},
+                  "table takes no arguments",
+                  "zorvane-cli table"}),
+    CaseName<UsageCase>);
+
+// Values the window refuses: status 2 and the INVALID VALUE box's text, nothing written.
+struct InvalidCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string shownText;  // the value as the box shows it
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CliInvalidValueTest : public CliTest, public testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(CliInvalidValueTest, PrintsTheInvalidValueMessage) {
+    const auto& c = GetParam();
+    const CliResult result = RunWithTemplates(c.args);
+
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, InvalidValueMessage(c.shownText) + "\n");
+    EXPECT_TRUE(result.err.starts_with(c.shownText + " INVALID VALUE\n")) << result.err;
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CliInvalidValueTest,
+    testing::Values(InvalidCase{"TrailingLetter", {"draw", "4k7x"}, "4K7X"},
+                    InvalidCase{"DecimalPoint", {"draw", "4.7k"}, "4.7K"},
+                    InvalidCase{"NoLetter", {"draw", "470"}, "470"},
+                    InvalidCase{"TooSmallForFiveBands", {"draw", "R47", "--bands", "5"}, "R47"},
+                    InvalidCase{"AfterOptionsEnd", {"draw", "--", "-4K7"}, "-4K7"}),
+    CaseName<InvalidCase>);
+
+class CliPlatformFailureTest : public CliTest {};
+
+TEST_F(CliPlatformFailureTest, MissingTemplateNamesTheFileAndTheFolder) {
+    RemoveTemplate("Gold.bmp");
+    const CliResult result = RunWithTemplates({"draw", "4K7"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "Cannot open file Gold.bmp\nzorvane-cli: template pictures are read from \"" +
+                  Templates().string() + "\" (see --templates)\n");
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+TEST_F(CliPlatformFailureTest, BrokenTemplateIsNotValid) {
+    std::ofstream(Templates() / "4bandblubmp.bmp", std::ios::trunc) << "BM but not a picture";
+    const CliResult result = RunWithTemplates({"draw", "4K7", "--body", "blue"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.starts_with("Bitmap image is not valid\n")) << result.err;
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+TEST_F(CliPlatformFailureTest, MissingOutputFolder) {
+    const CliResult result = RunWithTemplates({"draw", "4K7", "-o", "missing/x.bmp"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Cannot create file missing/x.bmp\n");
+}
+
+// A folder in the target's place: the write fails at the last step, and no temporary file may
+// stay behind.
+TEST_F(CliPlatformFailureTest, NothingPartialIsLeftBehind) {
+    for (const std::string target : {"taken.bmp", "taken.png"}) {
+        fs::create_directory(Work() / target);
+        const CliResult result = RunWithTemplates({"draw", "4K7", "-o", target});
+        EXPECT_EQ(result.status, 1) << target;
+        EXPECT_EQ(result.err, "Cannot create file " + target + "\n");
+    }
+    EXPECT_EQ(WorkFiles(), (std::set<std::string>{"taken.bmp", "taken.png"}));
+    EXPECT_TRUE(FilesIn(Work() / "taken.bmp").empty());
+    EXPECT_TRUE(FilesIn(Work() / "taken.png").empty());
+}
+
+struct HelpCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string usage;
+    bool mentionsTemplates;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CliHelpTest : public CliTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(CliHelpTest, PrintsUsageAndExitStatuses) {
+    const auto& c = GetParam();
+    const CliResult result = Run(c.args);
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with("usage: " + c.usage)) << result.out;
+    EXPECT_NE(result.out.find("64  the command line is wrong"), std::string::npos);
+    EXPECT_EQ(result.out.find("ZORVANE_TEMPLATES") != std::string::npos, c.mentionsTemplates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliHelpTest,
+    testing::Values(HelpCase{"Program", {"--help"}, kProgram, true},
+                    HelpCase{"ProgramShort", {"-h"}, kProgram, true},
+                    HelpCase{"Draw", {"draw", "--help"}, kDraw, true},
+                    HelpCase{"HelpWinsOverBadArguments", {"draw", "--size", "-h"}, kDraw, true},
+                    HelpCase{"Decode", {"decode", "--help"}, kDecode, false},
+                    HelpCase{"Batch", {"batch", "--help"}, kBatch, true},
+                    HelpCase{"Table", {"table", "--help"}, "zorvane-cli table", false}),
+    CaseName<HelpCase>);
+
+TEST_F(CliHelpTest, ProgramHelpListsEveryCommand) {
+    const CliResult result = Run({"--help"});
+    for (const std::string command : {"draw", "decode", "batch", "table"}) {
+        EXPECT_NE(result.out.find("\n  " + command + " "), std::string::npos) << command;
+    }
+}
+
+TEST_F(CliHelpTest, Version) {
+    const CliResult result = Run({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "zorvane-cli " ZORVANE_VERSION "\n");
+    EXPECT_EQ(result.err, "");
+}
+
+}  // namespace
+}  // namespace zorvane
