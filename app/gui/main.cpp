@@ -42,6 +42,7 @@ void ShowFatalError(const std::string& message) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(zorvane::kApplicationTitle.data()));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvane.Zorvane"));
     try {
         RunWindows();
     } catch (const std::exception& error) {
