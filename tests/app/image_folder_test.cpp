@@ -14,6 +14,11 @@ struct DeriveCase {
     const char* expected;
 };
 
+// Names the case, so test lists stay readable.
+void PrintTo(const DeriveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DeriveImageDirTest : public testing::TestWithParam<DeriveCase> {};
 
 TEST_P(DeriveImageDirTest, CutsTwentyCharactersFromTheMark) {
@@ -47,6 +52,11 @@ struct FileNameCase {
     bool band3;
     const char* expected;
 };
+
+// Names the case, so test lists stay readable.
+void PrintTo(const FileNameCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SaveFileNameTest : public testing::TestWithParam<FileNameCase> {};
 
@@ -89,6 +99,11 @@ struct ErrorBoxCase {
     std::string message;
     std::string expected;
 };
+
+// Names the case, so test lists stay readable.
+void PrintTo(const ErrorBoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ErrorBoxTextTest : public testing::TestWithParam<ErrorBoxCase> {};
 
