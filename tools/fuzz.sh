@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz and runs the three of them side by
+# side for SECONDS each (default 60), so the run takes about SECONDS of wall time.
+# Seeds: the BMP Suite beside the clone (../shared/bmpsuite) and the program's six template
+# pictures. The corpora grow in build-fuzz/corpus and are kept between runs; a crash leaves its
+# input in build-fuzz/artifacts and its report in build-fuzz/logs.
+# Exits non-zero when any target crashes, leaks, times out or breaks a checked rule.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ not found, skipped"
+  exit 0
+fi
+
+build=build-fuzz
+targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DZORVANE_GUI=OFF -DBUILD_TESTING=OFF -DZORVANE_FUZZ=ON >/dev/null
+cmake --build "$build" -j2 --target "${targets[@]}" zorvane-templates
+
+corpus="$build/corpus"
+mkdir -p "$corpus/bmp_fuzzer" "$corpus/value_notation_fuzzer" "$corpus/decode_steps_fuzzer" \
+  "$build/artifacts" "$build/logs"
+
+"$build/assets/zorvane-templates" "$corpus/bmp_fuzzer" >/dev/null
+suite=../shared/bmpsuite
+if [ -d "$suite" ]; then
+  for file in "$suite"/*/*.bmp; do
+    folder=$(basename "$(dirname "$file")")
+    cp "$file" "$corpus/bmp_fuzzer/suite-$folder-$(basename "$file")"
+  done
+else
+  echo "fuzz: $suite not found, the BMP reader starts from the template pictures only"
+fi
+for value in 4K7 R47 10M 1R0 999M 4k7 1e3R 0R1 M99; do
+  printf '%s' "$value" >"$corpus/value_notation_fuzzer/seed-$value"
+done
+# Whole decodings: four bands, five bands, and a restart half way.
+printf '\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-four"
+printf '\xf1\x01\x02\x03\x04\x05' >"$corpus/decode_steps_fuzzer/seed-five"
+printf '\x03\x04\xf0\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-restart"
+
+declare -A dict=([bmp_fuzzer]=fuzz/bmp.dict [value_notation_fuzzer]=fuzz/value_notation.dict)
+declare -A pid
+for target in "${targets[@]}"; do
+  options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1
+    -artifact_prefix="$build/artifacts/$target-")
+  if [ -n "${dict[$target]:-}" ]; then
+    options+=(-dict="${dict[$target]}")
+  fi
+  "$build/fuzz/$target" "$corpus/$target" "${options[@]}" >"$build/logs/$target.log" 2>&1 &
+  pid[$target]=$!
+done
+
+status=0
+for target in "${targets[@]}"; do
+  if ! wait "${pid[$target]}"; then
+    status=1
+    echo "fuzz: $target FAILED; report in $build/logs/$target.log:"
+    grep -E "ERROR|SUMMARY|Test unit written" "$build/logs/$target.log" || tail -n 20 "$build/logs/$target.log"
+  fi
+done
+
+for target in "${targets[@]}"; do
+  log="$build/logs/$target.log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
+  cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
+  features=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
+  units=$(sed -n 's/.* corp: \([0-9]*\).*/\1/p' <<<"$last")
+  printf '%-22s %12s executions in %ss, coverage %s edges, %s features, corpus %s\n' \
+    "$target" "${runs:-?}" "$seconds" "${cov:-?}" "${features:-?}" "${units:-?}"
+done
+exit "$status"
