@@ -71,6 +71,33 @@ void Bitmap::SetPixel(int x, int y, TColor colour) {
     mSamples[IndexOf(x, y)] = ColourSample(mForm, colour);
 }
 
+void Bitmap::FillSpan(int y, int fromX, int toX, TColor colour) {
+    if (toX <= fromX) {
+        return;
+    }
+    const auto first = static_cast<std::ptrdiff_t>(IndexOf(fromX, y));
+    const auto last = static_cast<std::ptrdiff_t>(IndexOf(toX - 1, y));
+    std::fill(mSamples.begin() + first, mSamples.begin() + last + 1, ColourSample(mForm, colour));
+}
+
+void Bitmap::CopySpan(const Bitmap& source, int fromX, int fromY, int toX, int toY, int count) {
+    if (count <= 0) {
+        return;
+    }
+    if (source.mForm.bitsPerPixel != 24 || mForm.bitsPerPixel != 24) {
+        for (int i = 0; i < count; ++i) {
+            SetPixel(toX + i, toY, source.Pixel(fromX + i, fromY));
+        }
+        return;
+    }
+    const auto from = static_cast<std::ptrdiff_t>(source.IndexOf(fromX, fromY));
+    const auto to = static_cast<std::ptrdiff_t>(IndexOf(toX, toY));
+    // The last pixel on each side is checked as well, so a span never runs past its row.
+    (void)source.IndexOf(fromX + count - 1, fromY);
+    (void)IndexOf(toX + count - 1, toY);
+    std::copy_n(source.mSamples.begin() + from, count, mSamples.begin() + to);
+}
+
 std::uint32_t Bitmap::Sample(int x, int y) const {
     return mSamples[IndexOf(x, y)];
 }

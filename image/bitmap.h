@@ -38,6 +38,13 @@ class Bitmap {
     // With a colour table the nearest colour it holds is stored; otherwise the colour is exact
     // to the precision of the form.
     void SetPixel(int x, int y, TColor colour);
+    // SetPixel for the pixels fromX..toX-1 of row y, the colour converted once; nothing when
+    // toX <= fromX.
+    void FillSpan(int y, int fromX, int toX, TColor colour);
+    // SetPixel(toX + i, toY, source.Pixel(fromX + i, fromY)) for i = 0..count-1. Between two
+    // 24-bit pictures a sample is its colour, so the samples are copied as they are. The source
+    // must be another bitmap.
+    void CopySpan(const Bitmap& source, int fromX, int fromY, int toX, int toY, int count);
 
     [[nodiscard]] std::uint32_t Sample(int x, int y) const;
     [[nodiscard]] const std::vector<std::uint32_t>& Samples() const { return mSamples; }

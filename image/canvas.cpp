@@ -9,10 +9,17 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int top = std::max(y1, 0);
     const int right = std::min(x2, mTarget.Width());
     const int bottom = std::min(y2, mTarget.Height());
+    // Row by row, so that each colour is matched to the picture's form once a row.
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const bool edge = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
-            mTarget.SetPixel(x, y, edge ? mPen : mBrush);
+        const bool edgeRow = y == y1 || y == y2 - 1;
+        mTarget.FillSpan(y, left, right, edgeRow ? mPen : mBrush);
+        if (edgeRow) {
+            continue;
+        }
+        for (const int x : {x1, x2 - 1}) {
+            if (x >= left && x < right) {
+                mTarget.SetPixel(x, y, mPen);
+            }
         }
     }
 }
@@ -31,10 +38,9 @@ void Canvas::Draw(int x, int y, const Bitmap& source) {
     const long long bottom =
         std::min<long long>(static_cast<long long>(y) + source.Height(), mTarget.Height());
     for (long long ty = top; ty < bottom; ++ty) {
-        for (long long tx = left; tx < right; ++tx) {
-            mTarget.SetPixel(static_cast<int>(tx), static_cast<int>(ty),
-                             source.Pixel(static_cast<int>(tx - x), static_cast<int>(ty - y)));
-        }
+        mTarget.CopySpan(source, static_cast<int>(left - x), static_cast<int>(ty - y),
+                         static_cast<int>(left), static_cast<int>(ty),
+                         static_cast<int>(right - left));
     }
 }
 
