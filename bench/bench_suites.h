@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zorvane::bench {
+
+// Each registers its benchmarks with Google Benchmark; a suite whose programs the build left out
+// registers nothing.
+void RegisterBatchBenchmarks();
+void RegisterDrawingBenchmarks();
+void RegisterCodecBenchmarks();
+void RegisterScalingBenchmarks();
+void RegisterStartupBenchmarks();
+
+}  // namespace zorvane::bench
