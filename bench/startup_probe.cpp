@@ -3,33 +3,16 @@
 // has been painted. The start-up benchmark times it; the program itself takes no options.
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 
-#include "about_box.h"
-#include "colour_table_window.h"
-#include "error_box.h"
 #include "first_paint_watcher.h"
-#include "image_folder.h"
-#include "parallel_window.h"
-#include "tform1.h"
+#include "program_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(zorvane::kApplicationTitle.data()));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvane.Zorvane"));
-
-    zorvane::MainWindowSetup setup;
-    setup.executablePath = QCoreApplication::applicationFilePath().toStdString();
-    setup.separator = '/';
-    setup.defaultImageDir = zorvane::DefaultImageDir(QDir::homePath().toStdString(), '/');
-
-    zorvane::TForm1 form1(setup);
-    zorvane::TAboutBox aboutBox(&form1);
-    zorvane::TForm2 form2(&form1);
-    zorvane::TForm3 form3(&form1);
-    form1.SetSideWindowOpeners([&aboutBox] { aboutBox.ShowModal(); },
-                               [&form2] { form2.ShowModal(); }, [&form3] { form3.ShowModal(); });
+    zorvane::NameApplication();
+    zorvane::ProgramWindows windows(zorvane::DesktopSetup());
+    zorvane::TForm1& form1 = windows.Form1();
 
     // The body is shown from creation on; the description panel is filled only once the
     // activation has drawn 4K7, so a paint after that shows the drawn picture.

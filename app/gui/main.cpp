@@ -1,32 +1,15 @@
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <exception>
 
-#include "about_box.h"
-#include "colour_table_window.h"
 #include "error_box.h"
-#include "image_folder.h"
-#include "parallel_window.h"
-#include "tform1.h"
+#include "program_windows.h"
 
 namespace {
 
 void RunWindows() {
-    zorvane::MainWindowSetup setup;
-    setup.executablePath = QCoreApplication::applicationFilePath().toStdString();
-    setup.separator = '/';
-    setup.defaultImageDir = zorvane::DefaultImageDir(QDir::homePath().toStdString(), '/');
-
-    // The windows are made once, in this order, and live until the program ends.
-    zorvane::TForm1 form1(setup);
-    zorvane::TAboutBox aboutBox(&form1);
-    zorvane::TForm2 form2(&form1);
-    zorvane::TForm3 form3(&form1);
-    form1.SetSideWindowOpeners([&aboutBox] { aboutBox.ShowModal(); },
-                               [&form2] { form2.ShowModal(); }, [&form3] { form3.ShowModal(); });
-
-    form1.show();
+    zorvane::ProgramWindows windows(zorvane::DesktopSetup());
+    windows.Form1().show();
     QApplication::exec();
 }
 
@@ -41,8 +24,7 @@ void ShowFatalError(const std::string& message) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(zorvane::kApplicationTitle.data()));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvane.Zorvane"));
+    zorvane::NameApplication();
     try {
         RunWindows();
     } catch (const std::exception& error) {

@@ -1,0 +1,31 @@
+#include "program_windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <utility>
+
+#include "error_box.h"
+#include "image_folder.h"
+
+namespace zorvane {
+
+void NameApplication() {
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle.data()));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvane.Zorvane"));
+}
+
+MainWindowSetup DesktopSetup() {
+    MainWindowSetup setup;
+    setup.executablePath = QCoreApplication::applicationFilePath().toStdString();
+    setup.separator = '/';
+    setup.defaultImageDir = DefaultImageDir(QDir::homePath().toStdString(), '/');
+    return setup;
+}
+
+ProgramWindows::ProgramWindows(MainWindowSetup setup)
+    : mForm1(std::move(setup)), mAboutBox(&mForm1), mForm2(&mForm1), mForm3(&mForm1) {
+    mForm1.SetSideWindowOpeners([this] { mAboutBox.ShowModal(); }, [this] { mForm2.ShowModal(); },
+                                [this] { mForm3.ShowModal(); });
+}
+
+}  // namespace zorvane
