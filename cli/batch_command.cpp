@@ -82,8 +82,8 @@ CommandInfo AddBatchCommand(CLI::App& program, const CliContext& context) {
     KeepLastOccurrence(
         command
             ->add_option("--series", arguments->series,
-                         "E6, E12, E24 (default: the window's 169 values), E48, E96 or E192")
-            ->type_name("NAME")
+                         "the series (default E24: the window's 169 values)")
+            ->type_name("E6|E12|E24|E48|E96|E192")
             ->check(OneOf({"E6", "E12", "E24", "E48", "E96", "E192"},
                           "E6, E12, E24, E48, E96 or E192", true)));
     AddPictureOptions(*command, arguments->picture);
