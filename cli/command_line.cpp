@@ -59,13 +59,20 @@ struct Program {
     CLI::App app{"", std::string(kProgram)};
     std::vector<CommandInfo> commands;
 
-    [[nodiscard]] std::string_view UsageOf(const CLI::App* command) const {
+    // The command the first argument names, if any.
+    [[nodiscard]] const CommandInfo* CommandNamed(std::span<const std::string> args) const {
         for (const auto& info : commands) {
-            if (info.app == command) {
-                return info.usage;
+            if (!args.empty() && info.app->get_name() == args.front()) {
+                return &info;
             }
         }
-        return kGlobalUsage;
+        return nullptr;
+    }
+
+    // The usage line of the command a wrong command line was meant for.
+    [[nodiscard]] std::string_view UsageFor(std::span<const std::string> args) const {
+        const CommandInfo* named = CommandNamed(args);
+        return named != nullptr ? named->usage : kGlobalUsage;
     }
 
     // The command the command line named, if it got that far.
@@ -161,18 +168,12 @@ void ReportUsageError(const std::string& problem, std::string_view usage,
 int RunCommandLine(std::span<const std::string> args, const CliContext& context) {
     Program program;
     BuildProgram(program, context);
-    if (!args.empty() && !AsksForHelp(args)) {
-        for (const auto& command : program.commands) {
-            if (command.app->get_name() != args.front()) {
-                continue;
-            }
-            if (const auto option = NumberLikeOption(*command.app, args.subspan(1))) {
-                ReportUsageError("unknown option " + *option, command.usage, context);
-                return Status(ExitStatus::Usage);
+    try {
+        if (const CommandInfo* named = program.CommandNamed(args); named && !AsksForHelp(args)) {
+            if (const auto option = NumberLikeOption(*named->app, args.subspan(1))) {
+                throw UsageError("unknown option " + *option);
             }
         }
-    }
-    try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         program.app.parse(reversed);
@@ -187,11 +188,10 @@ int RunCommandLine(std::span<const std::string> args, const CliContext& context)
         context.out << version.what() << '\n';
         return Status(ExitStatus::Ok);
     } catch (const CLI::ParseError& error) {
-        ReportUsageError(ProblemOf(error, program), program.UsageOf(program.ChosenCommand()),
-                         context);
+        ReportUsageError(ProblemOf(error, program), program.UsageFor(args), context);
         return Status(ExitStatus::Usage);
     } catch (const UsageError& error) {
-        ReportUsageError(error.what(), program.UsageOf(program.ChosenCommand()), context);
+        ReportUsageError(error.what(), program.UsageFor(args), context);
         return Status(ExitStatus::Usage);
     } catch (const RefusedInput& error) {
         context.err << error.what() << '\n';
