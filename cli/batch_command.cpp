@@ -1,6 +1,9 @@
 #include "batch_command.h"
 
 #include <array>
+#include <cstddef>
+
+#include "batch_commit.h"
 
 #include "e_series.h"
 #include "picture_format.h"
@@ -81,11 +84,24 @@ void RunBatch(std::span<const std::string> args, const CliContext& context) {
     ResistorRenderer renderer(options, imageDir);
     {
         ProgressBar bar(context.err, values.size(), context.errIsTerminal);
-        for (const auto& value : values) {
-            renderer.DrawSeriesValue(value);
-            renderer.SaveUnderValueName(format);
-            bar.Advance();
+        BatchCommit batch;
+        const auto showFlush = [&bar](BatchCommit::Step step, std::size_t) {
+            if (step == BatchCommit::Step::Flushing) {
+                bar.ShowLastStep("flushing to disk");
+            }
+        };
+        try {
+            for (const auto& value : values) {
+                renderer.DrawSeriesValue(value);
+                renderer.AddUnderValueName(format, batch);
+                bar.Advance();
+            }
+        } catch (...) {
+            // The pictures before the failed one stay saved, as one by one saves would leave them.
+            batch.Commit(showFlush);
+            throw;
         }
+        batch.Commit(showFlush);
     }
     context.out << "Wrote " << values.size() << " pictures to " << (dir.empty() ? "." : dir)
                 << '\n';
