@@ -47,7 +47,7 @@ constexpr std::string_view kSuffix = ".tmp";
 }
 
 [[nodiscard]] bool ProcessHasEnded(long pid) {
-    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
