@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "batch_commit.h"
-
 #include "e_series.h"
 #include "picture_format.h"
 #include "picture_options.h"
