@@ -64,8 +64,9 @@ void TForm1DetailsTest::bodyColourRadioShowsItsColour() {
     window.Open();
     auto* radio = window.form->findChild<QRadioButton*>(name);
     QVERIFY(radio != nullptr);
+    // Taken from the window, so that a button without a colour of its own shows the gradient.
     // The corners lie outside the round mark: there the button's own colour shows.
-    const QImage picture = radio->grab().toImage();
+    const QImage picture = radio->parentWidget()->grab(radio->geometry()).toImage();
     const int right = picture.width() - 1;
     const int bottom = picture.height() - 1;
     for (const QPoint corner :
