@@ -22,8 +22,8 @@ constexpr std::string_view kDetails =
 under the name Save gives it, as the window's Batch does for E24.
 
 Options:
-  --series NAME        E6, E12, E24 (default: the window's 169 values), E48, E96
-                       or E192; E48, E96 and E192 have three significant digits
+  --series NAME        E3, E6, E12, E24 (default: the window's 169 values),
+                       E48, E96 or E192; E48, E96 and E192 have three significant digits
                        ("1R00" ... "9M76", "10M") and need --bands 5
   --bands 4|5          the 4-band (default) or the 5-band code
   --tolerance PCT      5 (default) or 10 with 4 bands, 1 (default) or 2 with 5
@@ -45,7 +45,7 @@ pictures it wrote and where.
     if (const auto series = SeriesNamed(UpperCase(*name))) {
         return *series;
     }
-    throw UsageError("--series takes E6, E12, E24, E48, E96 or E192, not \"" + *name + "\"");
+    throw UsageError("--series takes E3, E6, E12, E24, E48, E96 or E192, not \"" + *name + "\"");
 }
 
 [[nodiscard]] PictureFormat ReadFormat(const ParsedArguments& arguments) {
@@ -97,7 +97,7 @@ const CommandInfo& BatchCommand() {
     static const CommandInfo kCommand{
         "batch",
         "write the picture of every value of an E series",
-        "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
+        "zorvane-cli batch [--series E3|E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
         "[--body neutral|blue] [--templates DIR] [--dir DIR] [--format bmp|png]",
         kDetails,
         true,

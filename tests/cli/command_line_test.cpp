@@ -42,7 +42,7 @@ TEST_P(CliUsageTest, ReportsTheProblemAndTheUsageLine) {
 
 const std::string kDraw = "zorvane-cli draw VALUE [--bands 4|5] [--tolerance PCT]";
 const std::string kDecode = "zorvane-cli decode COLOUR COLOUR COLOUR COLOUR [COLOUR]";
-const std::string kBatch = "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192]";
+const std::string kBatch = "zorvane-cli batch [--series E3|E6|E12|E24|E48|E96|E192]";
 const std::string kProgram = "zorvane-cli [--help | --version] COMMAND";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown colour \"pink\"",
                   kDecode},
         UsageCase{"UnknownSeries",
-                  {"batch", "--series", "E3"},
-                  "--series takes E6, E12, E24, E48, E96 or E192, not \"E3\"",
+                  {"batch", "--series", "E5"},
+                  "--series takes E3, E6, E12, E24, E48, E96 or E192, not \"E5\"",
                   kBatch},
         UsageCase{"ThreeDigitSeriesWithFourBands",
                   {"batch", "--series", "E48"},
