@@ -2,7 +2,7 @@
 # so they follow whatever the installed program offers; option values come from the names in the
 # help ("--bands 4|5", "--format bmp|png"), files and folders from FILE and DIR.
 
-_zorvane_cli_colours="black brown red orange yellow green blue violet grey gray white gold silver"
+_zorvane_cli_colours="black brown red orange yellow green blue violet grey gray white gold silver pink"
 
 # Prints the options of a command's help, one "NAME VALUE-NAME" line each.
 _zorvane_cli_options() {
