@@ -32,7 +32,9 @@ void TForm1WiringTest::leavingDecodeModeShowsTheDrawingControls() {
     OpenForm window;
     window.Open();
     window.Trigger("EnterUnknown1");
-    QVERIFY(!window.Find<QWidget>("SaveBtn")->isVisible());
+    for (const char* name : {"SaveBtn", "BatchBtn", "Panel3", "Button1"}) {
+        QVERIFY2(!window.Find<QWidget>(name)->isVisible(), name);
+    }
     if (byCloseButton) {
         QTest::mouseClick(window.Find<QPushButton>("BitBtn2"), Qt::LeftButton);
     } else {
