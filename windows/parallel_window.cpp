@@ -17,15 +17,18 @@ namespace {
 
 constexpr int kEntryMaxLength = 20;
 
-void AddBevel(QWidget* parent, const QRect& geometry) {
+void AddBevel(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* bevel = new QFrame(parent);
+    bevel->setObjectName(name);
     bevel->setFrameShape(geometry.width() > geometry.height() ? QFrame::HLine : QFrame::VLine);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(geometry);
 }
 
-void AddLabel(QWidget* parent, const QString& text, const QRect& geometry, int pixelSize) {
+void AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+              int pixelSize) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(ArialFont(pixelSize, FontStyle::Bold));
 }
@@ -70,19 +73,23 @@ ParallelWindow::ParallelWindow(QWidget* mainWindow) : SideWindow(mainWindow) {
     // Created in stacking order: the gradient lies beneath everything, the boxes cover the ends
     // of the wiring lines.
     new GradientWidget(this);
-    AddBevel(this, {211, 152, 152, 3});
-    AddBevel(this, {208, 83, 68, 3});
-    AddBevel(this, {272, 83, 3, 146});
-    AddBevel(this, {208, 227, 68, 3});
+    AddBevel(this, QStringLiteral("Bevel1"), {211, 152, 152, 3});
+    AddBevel(this, QStringLiteral("Bevel2"), {208, 83, 68, 3});
+    AddBevel(this, QStringLiteral("Bevel4"), {272, 83, 3, 146});
+    AddBevel(this, QStringLiteral("Bevel3"), {208, 227, 68, 3});
 
-    AddLabel(this, QStringLiteral("RX = 1 / (1/R1 + 1/R2 + 1/R3 etc.)"), {288, 91, 323, 24}, 21);
-    AddLabel(this, QStringLiteral("FOR MULTIPLE RESISTORS"), {357, 67, 175, 16}, 13);
-    AddLabel(this, QStringLiteral("RX = (R1 x R2) / (R1 + R2)"), {317, 32, 255, 24}, 21);
-    AddLabel(this, QStringLiteral("FOR TWO RESISTORS ONLY"), {354, 8, 180, 16}, 13);
-    AddLabel(this, QStringLiteral("R1"), {13, 72, 27, 24}, 21);
-    AddLabel(this, QStringLiteral("R2"), {13, 144, 27, 24}, 21);
-    AddLabel(this, QStringLiteral("R3"), {13, 216, 27, 24}, 21);
-    AddLabel(this, QStringLiteral("RX"), {541, 144, 29, 24}, 21);
+    AddLabel(this, QStringLiteral("Label1"), QStringLiteral("RX = 1 / (1/R1 + 1/R2 + 1/R3 etc.)"),
+             {288, 91, 323, 24}, 21);
+    AddLabel(this, QStringLiteral("Label2"), QStringLiteral("FOR MULTIPLE RESISTORS"),
+             {357, 67, 175, 16}, 13);
+    AddLabel(this, QStringLiteral("Label3"), QStringLiteral("RX = (R1 x R2) / (R1 + R2)"),
+             {317, 32, 255, 24}, 21);
+    AddLabel(this, QStringLiteral("Label4"), QStringLiteral("FOR TWO RESISTORS ONLY"),
+             {354, 8, 180, 16}, 13);
+    AddLabel(this, QStringLiteral("Label5"), QStringLiteral("R1"), {13, 72, 27, 24}, 21);
+    AddLabel(this, QStringLiteral("Label6"), QStringLiteral("R2"), {13, 144, 27, 24}, 21);
+    AddLabel(this, QStringLiteral("Label7"), QStringLiteral("R3"), {13, 216, 27, 24}, 21);
+    AddLabel(this, QStringLiteral("Label8"), QStringLiteral("RX"), {541, 144, 29, 24}, 21);
 
     QLabel* panel1 = AddPanel(this, QStringLiteral("Panel1"), {48, 56, 169, 57});
     mEdit2 = AddEntryBox(panel1, QStringLiteral("Edit2"), {12, 16, 141, 24});
