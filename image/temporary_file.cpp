@@ -122,8 +122,9 @@ std::optional<long> TemporaryFileOwner(std::string_view name) {
     name.remove_prefix(kPrefix.size());
     name.remove_suffix(kSuffix.size());
     const std::size_t dash = name.find('-');
+    // Names this program writes never pad the process id, so "05" is someone else's file.
     if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) ||
-        !AllDigits(name.substr(dash + 1))) {
+        !AllDigits(name.substr(dash + 1)) || name.front() == '0') {
         return std::nullopt;
     }
     long pid = 0;

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnerCase{"LetterInProcess", ".zorvane-47a1-3.tmp", std::nullopt},
                     OwnerCase{"SignedProcess", ".zorvane-+47-3.tmp", std::nullopt},
                     OwnerCase{"ProcessZero", ".zorvane-0-3.tmp", std::nullopt},
+                    // Names this program writes never pad the process id.
+                    OwnerCase{"LeadingZero", ".zorvane-05-1.tmp", std::nullopt},
                     OwnerCase{"ProcessTooLarge", ".zorvane-99999999999999999999-1.tmp",
                               std::nullopt},
                     OwnerCase{"NotHidden", "zorvane-4711-0.tmp", std::nullopt},
