@@ -213,6 +213,9 @@ class Search {
     void Probe(std::uint8_t shape, const PartTable& inner, PartPair outer, const Value& value,
                double wanted) {
         const std::vector<double>& ys = inner.values;
+        if (!mUnlimited && !InStock({}, outer)) {
+            return;
+        }
         // The whole table falls short or overshoots: nothing here can beat what is kept.
         if (ErrorOf(value(ys.front())) > mBound && value(ys.front()) > mTarget) {
             return;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz and runs the three of them side by
+# Builds the libFuzzer targets with clang into build-fuzz and runs the four of them side by
 # side for SECONDS each (default 60), so the run takes about SECONDS of wall time.
 # Seeds: the BMP Suite beside the clone (../shared/bmpsuite) and the program's six template
 # pictures. The corpora grow in build-fuzz/corpus and are kept between runs; a crash leaves its
@@ -15,13 +15,14 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 build=build-fuzz
-targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer)
+targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer stock_text_fuzzer)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZORVANE_GUI=OFF -DBUILD_TESTING=OFF -DZORVANE_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" zorvane-templates
 
 corpus="$build/corpus"
 mkdir -p "$corpus/bmp_fuzzer" "$corpus/value_notation_fuzzer" "$corpus/decode_steps_fuzzer" \
+  "$corpus/stock_text_fuzzer" \
   "$build/artifacts" "$build/logs"
 
 "$build/assets/zorvane-templates" "$corpus/bmp_fuzzer" >/dev/null
@@ -42,7 +43,12 @@ printf '\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-four"
 printf '\xf1\x01\x02\x03\x04\x05' >"$corpus/decode_steps_fuzzer/seed-five"
 printf '\x03\x04\xf0\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-restart"
 
-declare -A dict=([bmp_fuzzer]=fuzz/bmp.dict [value_notation_fuzzer]=fuzz/value_notation.dict)
+# A drawer list: comments, blanks, repeats.
+printf '# drawer\n4K7\n4K7\n\n10K # spare\n1R0\r\n' >"$corpus/stock_text_fuzzer/seed-drawer"
+printf '100R\n220R\n330R\n1M\n' >"$corpus/stock_text_fuzzer/seed-short"
+
+declare -A dict=([bmp_fuzzer]=fuzz/bmp.dict [value_notation_fuzzer]=fuzz/value_notation.dict
+  [stock_text_fuzzer]=fuzz/value_notation.dict)
 declare -A pid
 for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1
