@@ -102,10 +102,6 @@ class Search {
             mUnlimited = mUnlimited && stock.Count(i) >= parts;
         }
         mSingles = SingleTable(stock);
-        if (parts >= 3) {
-            mSeries = PairTable(stock, Joint::Series);
-            mParallel = PairTable(stock, Joint::Parallel);
-        }
     }
 
     [[nodiscard]] std::optional<Combination> Best(int parts) {
@@ -113,6 +109,12 @@ class Search {
         mBest = kInfinity;
         mBound = kInfinity;
         mPruneAt = 1024;
+        // The pair tables are the costly part, so a target met by one or two parts never
+        // builds them.
+        if (parts >= 3 && mSeries.values.empty()) {
+            mSeries = PairTable(mStock, Joint::Series);
+            mParallel = PairTable(mStock, Joint::Parallel);
+        }
         switch (parts) {
             case 1:
                 Run(kOnePart);

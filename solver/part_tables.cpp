@@ -1,23 +1,24 @@
 #include "part_tables.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace zorvane {
 namespace {
 
-[[nodiscard]] PartTable Sorted(const std::vector<double>& values,
-                               const std::vector<PartPair>& parts) {
-    std::vector<std::size_t> order(values.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+struct Entry {
+    double value;
+    PartPair parts;
+};
+
+[[nodiscard]] PartTable Sorted(std::vector<Entry>& entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.value < b.value; });
     PartTable table;
-    table.values.reserve(order.size());
-    table.parts.reserve(order.size());
-    for (const std::size_t at : order) {
-        table.values.push_back(values[at]);
-        table.parts.push_back(parts[at]);
+    table.values.reserve(entries.size());
+    table.parts.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        table.values.push_back(entry.value);
+        table.parts.push_back(entry.parts);
     }
     return table;
 }
@@ -34,19 +35,17 @@ PartTable SingleTable(const Stock& stock) {
 }
 
 PartTable PairTable(const Stock& stock, Joint joint) {
-    std::vector<double> values;
-    std::vector<PartPair> parts;
+    std::vector<Entry> entries;
     const std::size_t size = stock.Size();
-    values.reserve(size * (size + 1) / 2);
-    parts.reserve(size * (size + 1) / 2);
+    entries.reserve(size * (size + 1) / 2);
     for (std::size_t i = 0; i < size; ++i) {
+        const auto a = static_cast<double>(stock.Value(i));
         for (std::size_t j = stock.Count(i) >= 2 ? i : i + 1; j < size; ++j) {
-            values.push_back(Join(joint, static_cast<double>(stock.Value(i)),
-                                  static_cast<double>(stock.Value(j))));
-            parts.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
+            entries.push_back({Join(joint, a, static_cast<double>(stock.Value(j))),
+                               {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)}});
         }
     }
-    return Sorted(values, parts);
+    return Sorted(entries);
 }
 
 }  // namespace zorvane
