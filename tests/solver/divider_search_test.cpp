@@ -203,5 +203,17 @@ TEST_P(DividerChoice, PicksTheOneAnswer) {
 INSTANTIATE_TEST_SUITE_P(Cases, DividerChoice, testing::ValuesIn(kDividerChoices),
                          CaseName<DividerChoiceCase>);
 
+// Two 1K halve exactly, but a divider with a two-part leg needs a third part.
+TEST(BestDivider, TwoPartLegsMeanThreePartsAtLeast) {
+    const Stock two(std::vector<Milliohms>{1000000, 1000000});
+    EXPECT_TRUE(BestDivider(two, 0.5, 2000000, 1).has_value());
+    EXPECT_FALSE(BestDivider(two, 0.5, 2000000, 2).has_value());
+
+    const Stock three(std::vector<Milliohms>{1000000, 1000000, 3000000});
+    const std::optional<Divider> found = BestDivider(three, 0.5, 2000000, 2);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->top.Parts().size() + found->bottom.Parts().size(), 3U);
+}
+
 }  // namespace
 }  // namespace zorvane
