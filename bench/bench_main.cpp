@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     zorvane::bench::RegisterBatchBenchmarks();
     zorvane::bench::RegisterDrawingBenchmarks();
     zorvane::bench::RegisterCodecBenchmarks();
+    zorvane::bench::RegisterCombineBenchmarks();
     zorvane::bench::RegisterScalingBenchmarks();
     zorvane::bench::RegisterStartupBenchmarks();
 

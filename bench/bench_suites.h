@@ -7,6 +7,7 @@ namespace zorvane::bench {
 void RegisterBatchBenchmarks();
 void RegisterDrawingBenchmarks();
 void RegisterCodecBenchmarks();
+void RegisterCombineBenchmarks();
 void RegisterScalingBenchmarks();
 void RegisterStartupBenchmarks();
 
