@@ -94,12 +94,12 @@ struct Candidate {
 
 class Search {
   public:
-    Search(const Stock& stock, Milliohms target, int parts)
+    Search(const Stock& stock, Milliohms target, int maxParts)
         : mStock(stock), mTarget(static_cast<double>(target)), mTargetMilliohms(target) {
         // A stock that holds every value as often as a network can use it needs no counting.
         mUnlimited = true;
         for (std::size_t i = 0; i < stock.Size(); ++i) {
-            mUnlimited = mUnlimited && stock.Count(i) >= parts;
+            mUnlimited = mUnlimited && stock.Count(i) >= maxParts;
         }
         mSingles = SingleTable(stock);
     }
