@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libcli11-dev
   fonts-liberation2 locales
   xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
+  help2man man-db appstream lintian
   clang libclang-rt-14-dev
 )
 
