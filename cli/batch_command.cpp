@@ -19,7 +19,7 @@ namespace zorvane {
 namespace {
 
 constexpr std::string_view kUsage =
-    "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
+    "zorvane-cli batch [--series E3|E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
     "[--body neutral|blue] [--templates DIR] [--dir DIR] [--format bmp|png]";
 
 constexpr std::string_view kDetails =
@@ -83,9 +83,9 @@ CommandInfo AddBatchCommand(CLI::App& program, const CliContext& context) {
         command
             ->add_option("--series", arguments->series,
                          "the series (default E24: the window's 169 values)")
-            ->type_name("E6|E12|E24|E48|E96|E192")
-            ->check(OneOf({"E6", "E12", "E24", "E48", "E96", "E192"},
-                          "E6, E12, E24, E48, E96 or E192", true)));
+            ->type_name("E3|E6|E12|E24|E48|E96|E192")
+            ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
+                          "E3, E6, E12, E24, E48, E96 or E192", true)));
     AddPictureOptions(*command, arguments->picture);
     KeepLastOccurrence(command
                            ->add_option("--dir", arguments->dir,

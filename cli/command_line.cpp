@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "batch_command.h"
+#include "code_command.h"
+#include "code_refused.h"
 #include "command_info.h"
 #include "decode_command.h"
 #include "draw_command.h"
 #include "exit_status.h"
 #include "help_formatter.h"
+#include "nearest_command.h"
 #include "refused_input.h"
+#include "smd_command.h"
 #include "table_command.h"
 #include "template_error.h"
 #include "usage_error.h"
@@ -35,7 +39,8 @@ constexpr std::string_view kExitStatusHelp = R"(
 Exit status:
   0   done
   1   a template picture could not be read, or a file could not be written
-  2   the value was refused (the INVALID VALUE message) or a colour was refused
+  2   the value was refused (the INVALID VALUE message), or a colour, code or
+      value that the resistor codes cannot read or show
   64  the command line is wrong
 )";
 
@@ -90,8 +95,10 @@ void BuildProgram(Program& program, const CliContext& context) {
     formatter->Describe(&program.app, std::string(kGlobalUsage), std::string(kProgramDetails));
 
     program.commands = {
-        AddDrawCommand(program.app, context), AddDecodeCommand(program.app, context),
-        AddBatchCommand(program.app, context), AddTableCommand(program.app, context)};
+        AddDrawCommand(program.app, context),   AddDecodeCommand(program.app, context),
+        AddBatchCommand(program.app, context),  AddTableCommand(program.app, context),
+        AddCodeCommand(program.app, context),   AddSmdCommand(program.app, context),
+        AddNearestCommand(program.app, context)};
     for (const auto& command : program.commands) {
         formatter->Describe(command.app, std::string(command.usage), std::string(command.details));
         command.app->footer((command.readsTemplates ? TemplateHelp(context) : std::string()) +
@@ -194,6 +201,9 @@ int RunCommandLine(std::span<const std::string> args, const CliContext& context)
         ReportUsageError(error.what(), program.UsageFor(args), context);
         return Status(ExitStatus::Usage);
     } catch (const RefusedInput& error) {
+        context.err << error.what() << '\n';
+        return Status(ExitStatus::Refused);
+    } catch (const CodeRefused& error) {
         context.err << error.what() << '\n';
         return Status(ExitStatus::Refused);
     } catch (const TemplateError& error) {

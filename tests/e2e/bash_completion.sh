@@ -60,7 +60,7 @@ expect_some "-o" zorvane-cli draw 4K7 -
 expect "4 5" zorvane-cli draw 4K7 --bands ""
 expect "blue neutral" zorvane-cli draw --body ""
 expect "picture.png" zorvane-cli draw 4K7 -o pic
-expect "E12 E192 E24 E48 E6 E96" zorvane-cli batch --series ""
+expect "E12 E192 E24 E3 E48 E6 E96" zorvane-cli batch --series ""
 expect "E12 E192" zorvane-cli batch --bands 5 --series E1
 expect "bmp png" zorvane-cli batch --format ""
 expect "out" zorvane-cli batch --dir o
