@@ -79,13 +79,12 @@ CommandInfo AddBatchCommand(CLI::App& program, const CliContext& context) {
     auto arguments = std::make_shared<BatchArguments>();
     CLI::App* command =
         program.add_subcommand("batch", "write the picture of every value of an E series");
-    KeepLastOccurrence(
-        command
-            ->add_option("--series", arguments->series,
-                         "the series (default E24: the window's 169 values)")
-            ->type_name("E3|E6|E12|E24|E48|E96|E192")
-            ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
-                          "E3, E6, E12, E24, E48, E96 or E192", true)));
+    KeepLastOccurrence(command
+                           ->add_option("--series", arguments->series,
+                                        "the series (default E24: the window's 169 values)")
+                           ->type_name("E3|E6|E12|E24|E48|E96|E192")
+                           ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
+                                         "E3, E6, E12, E24, E48, E96 or E192", true)));
     AddPictureOptions(*command, arguments->picture);
     KeepLastOccurrence(command
                            ->add_option("--dir", arguments->dir,
