@@ -2,6 +2,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 #include "case_name.h"
@@ -19,6 +20,8 @@ struct DividerCase {
     double r1Ohms;
     double r2Ohms;
     double errorPercent;
+    std::optional<double> vin = std::nullopt;
+    double impedanceOhms = 10000;
 };
 
 void PrintTo(const DividerCase& c, std::ostream* out) {
@@ -56,6 +59,7 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
     EXPECT_NEAR(json["ratio"].toDouble(-1), c.wantedRatio, 1e-12);
+    EXPECT_EQ(json["impedance_ohms"].toDouble(-1), c.impedanceOhms);
     const QJsonObject single = json["one_part_legs"].toObject();
     EXPECT_EQ(LegOhms(single, "r1"), c.r1Ohms);
     EXPECT_EQ(LegOhms(single, "r2"), c.r2Ohms);
@@ -75,6 +79,15 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     const qsizetype networks = paired["r1"].toObject()["network"].toString().count(' ') +
                                paired["r2"].toObject()["network"].toString().count(' ');
     EXPECT_GE(networks, 2) << "neither leg is two parts";
+
+    if (!c.vin) {
+        EXPECT_FALSE(json.contains("vin"));
+        EXPECT_FALSE(single.contains("vout"));
+        return;
+    }
+    EXPECT_EQ(json["vin"].toDouble(-1), *c.vin);
+    EXPECT_NEAR(single["vout"].toDouble(-1), *c.vin * c.r2Ohms / (c.r1Ohms + c.r2Ohms), 1e-12);
+    EXPECT_NEAR(paired["vout"].toDouble(-1), *c.vin * bottom / (top + bottom), 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
@@ -99,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          0.66,
                                          4700,
                                          9100,
-                                         (9100.0 / 13800 - 0.66) / 0.66 * 100},
+                                         (9100.0 / 13800 - 0.66) / 0.66 * 100,
+                                         5.0},
                              DividerCase{"TenthNearTenK",
                                          {"--ratio", "0.1"},
                                          "one part per leg:\n"
@@ -119,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          0.1,
                                          27000,
                                          3000,
-                                         0},
+                                         0,
+                                         std::nullopt,
+                                         100000},
                              DividerCase{"ThirdOverE12",
                                          {"--ratio", "0.333333333333333333", "--series", "E12"},
                                          "one part per leg:\n"
