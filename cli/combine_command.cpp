@@ -19,6 +19,7 @@
 #include "refused_input.h"
 #include "resistance_reading.h"
 #include "stock_text.h"
+#include "usage_error.h"
 #include "value_argument.h"
 #include "value_notation.h"
 
@@ -108,6 +109,10 @@ struct CombineArguments {
 }
 
 void RunCombine(const CombineArguments& arguments, const CliContext& context) {
+    // Checked here rather than by CLI11, whose note on the option would break its help line.
+    if (arguments.series && arguments.stock) {
+        throw UsageError("--series and --stock cannot be given together");
+    }
     const Milliohms target = ReadValueArgument(arguments.targets, "combine");
     if (target <= 0) {
         throw RefusedInput("The target must be above 0 ohm.");
@@ -152,7 +157,6 @@ CommandInfo AddCombineCommand(CLI::App& program, const CliContext& context) {
             ->type_name("FILE");
     KeepLastOccurrence(series);
     KeepLastOccurrence(stock);
-    series->excludes(stock);
     KeepLastOccurrence(command->add_option("--max", arguments->max, "up to 1, 2, 3 or 4 parts")
                            ->type_name("1|2|3|4"));
     command->add_flag("--json", arguments->json,

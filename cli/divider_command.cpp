@@ -157,9 +157,6 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
     for (CLI::Option* option : {ratio, vin, vout}) {
         KeepLastOccurrence(option);
     }
-    ratio->excludes(vin)->excludes(vout);
-    vin->needs(vout);
-    vout->needs(vin);
     KeepLastOccurrence(command
                            ->add_option("--series", arguments->series,
                                         "the parts: a series from 1 ohm to 10 megohm (default E24)")
@@ -173,7 +170,9 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
                       "print one JSON document: ratio, vin, impedance_ohms, one_part_legs, "
                       "two_part_legs (r1, r2, ratio, vout, error_percent)");
     command->callback([arguments, &context] {
-        if (!arguments->ratio && !arguments->vin) {
+        // Checked here rather than by CLI11, whose notes on the options would break their help.
+        if (arguments->ratio.has_value() == (arguments->vin || arguments->vout) ||
+            arguments->vin.has_value() != arguments->vout.has_value()) {
             throw UsageError("divider needs --ratio, or --vin and --vout");
         }
         RunDivider(*arguments, context);

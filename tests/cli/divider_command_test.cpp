@@ -193,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"InputWithoutOutput",
                                 {"divider", "--vin", "5"},
                                 64,
-                                "zorvane-cli: --vin requires --vout\n"},
+                                "zorvane-cli: divider needs --ratio, or --vin and --vout\n"},
                     RefusalCase{"RatioAndVoltages",
                                 {"divider", "--ratio", "0.5", "--vin", "5", "--vout", "1"},
                                 64,
-                                "zorvane-cli: --ratio excludes --vin\n"}),
+                                "zorvane-cli: divider needs --ratio, or --vin and --vout\n"}),
     CaseName<RefusalCase>);
 
 }  // namespace
