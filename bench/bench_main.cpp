@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     zorvane::bench::RegisterDurableBatchBenchmarks();
     zorvane::bench::RegisterDrawingBenchmarks();
     zorvane::bench::RegisterCodecBenchmarks();
+    zorvane::bench::RegisterCombineBenchmarks();
     zorvane::bench::RegisterScalingBenchmarks();
     zorvane::bench::RegisterStartupBenchmarks();
 

@@ -26,6 +26,10 @@ std::optional<std::filesystem::path> CliProgram() {
 #endif
 }
 
+std::optional<std::filesystem::path> CombineProbeProgram() {
+    return ZORVANE_BENCH_COMBINE_PROBE;
+}
+
 std::optional<std::filesystem::path> StartupProbeProgram() {
 #ifdef ZORVANE_BENCH_STARTUP_PROBE
     return ZORVANE_BENCH_STARTUP_PROBE;

@@ -14,6 +14,7 @@ namespace zorvane::bench {
 
 // The programs the process benchmarks start; nothing when the build left them out.
 [[nodiscard]] std::optional<std::filesystem::path> CliProgram();
+[[nodiscard]] std::optional<std::filesystem::path> CombineProbeProgram();
 [[nodiscard]] std::optional<std::filesystem::path> StartupProbeProgram();
 [[nodiscard]] std::optional<std::filesystem::path> MinimalWindowProgram();
 

@@ -8,6 +8,7 @@ void RegisterBatchBenchmarks();
 void RegisterDurableBatchBenchmarks();
 void RegisterDrawingBenchmarks();
 void RegisterCodecBenchmarks();
+void RegisterCombineBenchmarks();
 void RegisterScalingBenchmarks();
 void RegisterStartupBenchmarks();
 

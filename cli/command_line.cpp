@@ -10,8 +10,10 @@
 #include "batch_command.h"
 #include "code_command.h"
 #include "code_refused.h"
+#include "combine_command.h"
 #include "command_info.h"
 #include "decode_command.h"
+#include "divider_command.h"
 #include "draw_command.h"
 #include "exit_status.h"
 #include "help_formatter.h"
@@ -95,10 +97,11 @@ void BuildProgram(Program& program, const CliContext& context) {
     formatter->Describe(&program.app, std::string(kGlobalUsage), std::string(kProgramDetails));
 
     program.commands = {
-        AddDrawCommand(program.app, context),   AddDecodeCommand(program.app, context),
-        AddBatchCommand(program.app, context),  AddTableCommand(program.app, context),
-        AddCodeCommand(program.app, context),   AddSmdCommand(program.app, context),
-        AddNearestCommand(program.app, context)};
+        AddDrawCommand(program.app, context),    AddDecodeCommand(program.app, context),
+        AddBatchCommand(program.app, context),   AddTableCommand(program.app, context),
+        AddCodeCommand(program.app, context),    AddSmdCommand(program.app, context),
+        AddNearestCommand(program.app, context), AddCombineCommand(program.app, context),
+        AddDividerCommand(program.app, context)};
     for (const auto& command : program.commands) {
         formatter->Describe(command.app, std::string(command.usage), std::string(command.details));
         command.app->footer((command.readsTemplates ? TemplateHelp(context) : std::string()) +

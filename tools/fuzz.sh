@@ -16,7 +16,7 @@ fi
 
 build=build-fuzz
 targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer temporary_name_fuzzer
-  resistance_reading_fuzzer band_decode_fuzzer smd_code_fuzzer)
+  resistance_reading_fuzzer band_decode_fuzzer smd_code_fuzzer stock_text_fuzzer)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZORVANE_GUI=OFF -DBUILD_TESTING=OFF -DZORVANE_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" zorvane-templates
@@ -56,7 +56,12 @@ printf '\xf1\x01\x02\x03\x04\x05' >"$corpus/decode_steps_fuzzer/seed-five"
 printf '\x03\x04\xf0\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-restart"
 printf '.zorvane-4711-0.tmp' >"$corpus/temporary_name_fuzzer/seed-ours"
 
-declare -A dict=([bmp_fuzzer]=fuzz/bmp.dict [value_notation_fuzzer]=fuzz/value_notation.dict)
+# A drawer list: comments, blanks, repeats.
+printf '# drawer\n4K7\n4K7\n\n10K # spare\n1R0\r\n' >"$corpus/stock_text_fuzzer/seed-drawer"
+printf '100R\n220R\n330R\n1M\n' >"$corpus/stock_text_fuzzer/seed-short"
+
+declare -A dict=([bmp_fuzzer]=fuzz/bmp.dict [value_notation_fuzzer]=fuzz/value_notation.dict
+  [stock_text_fuzzer]=fuzz/value_notation.dict)
 declare -A pid
 for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1

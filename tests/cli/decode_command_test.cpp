@@ -1,4 +1,5 @@
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <optional>
@@ -242,12 +243,85 @@ TEST_F(CliTest, DecodeJsonOfTheZeroOhmLinkHasNoTolerance) {
     EXPECT_TRUE(json["tcr_ppm"].isNull());
 }
 
-TEST_F(CliTest, DecodeJsonRefusalStaysOnStderrWithStatusTwo) {
+}  // namespace
+struct JsonFieldsCase {
+    std::string name;
+    std::vector<std::string> colours;
+    std::string value;
+    double ohms;
+    std::string tolerance;
+    std::vector<std::string> bands;
+    std::string description;
+};
+
+void PrintTo(const JsonFieldsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DecodeJsonFieldsTest : public CliTest, public testing::WithParamInterface<JsonFieldsCase> {};
+
+TEST_P(DecodeJsonFieldsTest, PrintsOneDocumentWithEveryField) {
+    const auto& c = GetParam();
+    std::vector<std::string> args{"decode", "--json"};
+    args.insert(args.end(), c.colours.begin(), c.colours.end());
+
+    const CliResult result = Run(args);
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << result.out;
+    const QJsonObject json = document.object();
+    EXPECT_EQ(json["value"].toString().toStdString(), c.value);
+    EXPECT_EQ(json["ohms"].toDouble(), c.ohms);
+    EXPECT_EQ(json["tolerance"].toString().toStdString(), c.tolerance);
+    std::vector<std::string> bands;
+    for (const auto& band : json["bands"].toArray()) {
+        bands.push_back(band.toString().toStdString());
+    }
+    EXPECT_EQ(bands, c.bands);
+    EXPECT_EQ(json["description"].toString().toStdString(), c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, DecodeJsonFieldsTest,
+                         testing::Values(JsonFieldsCase{"FourKSeven",
+                                                        {"Yellow", "violet", "red", "gold"},
+                                                        "4K7",
+                                                        4700,
+                                                        "5%",
+                                                        {"yellow", "violet", "red", "gold"},
+                                                        " Yellow - Violet - Red - Gold "},
+                                         JsonFieldsCase{"BelowOneOhm",
+                                                        {"yellow", "violet", "silver", "silver"},
+                                                        "R47",
+                                                        0.47,
+                                                        "10%",
+                                                        {"yellow", "violet", "silver", "silver"},
+                                                        " Yellow - Violet - Silver - Silver "},
+                                         JsonFieldsCase{
+                                             "FiveBandsGreenTolerance",
+                                             {"brown", "black", "black", "brown", "green"},
+                                             "1K",
+                                             1000,
+                                             "0.5%",
+                                             {"brown", "black", "black", "brown", "green"},
+                                             " Brown - Black - Black - Brown - Green "},
+                                         JsonFieldsCase{"GrayIsGrey",
+                                                        {"white", "white", "white", "gray", "red"},
+                                                        "99900M",
+                                                        99900e6,
+                                                        "2%",
+                                                        {"white", "white", "white", "grey", "red"},
+                                                        " White - White - White - Grey - Red "}),
+                         CaseName<JsonFieldsCase>);
+
+TEST_F(DecodeJsonFieldsTest, RefusalStaysOnStderrWithStatusTwo) {
     const CliResult result = Run({"decode", "--json", "black", "violet", "red", "gold"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "band 1: Black cannot be chosen here\n");
 }
 
-}  // namespace
 }  // namespace zorvane

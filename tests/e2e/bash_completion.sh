@@ -16,7 +16,7 @@ PATH=$2:$PATH
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
-touch picture.png notes.txt
+touch picture.png notes.txt stock.txt
 mkdir out
 
 failures=0
@@ -53,8 +53,8 @@ expect_some() {
     done
 }
 
-expect_some "draw decode batch table --help --version" zorvane-cli ""
-expect "decode draw" zorvane-cli d
+expect_some "draw decode batch table combine divider --help --version" zorvane-cli ""
+expect "decode divider draw" zorvane-cli d
 expect_some "--bands --tolerance --body --templates --help" zorvane-cli draw 4K7 --
 expect_some "-o" zorvane-cli draw 4K7 -
 expect "4 5" zorvane-cli draw 4K7 --bands ""
@@ -68,6 +68,10 @@ expect "yellow" zorvane-cli decode ye
 expect "pink" zorvane-cli decode brown black p
 expect "gold gray green grey" zorvane-cli decode yellow violet g
 expect_some "--json" zorvane-cli table --
+expect "E12 E192 E24 E3 E48 E6 E96" zorvane-cli combine 4K99 --series ""
+expect "1 2 3 4" zorvane-cli combine 4K99 --max ""
+expect "stock.txt" zorvane-cli combine 4K99 --stock st
+expect_some "--ratio --vin --vout --series --impedance --json" zorvane-cli divider --
 
 if ((failures > 0)); then
     exit 1

@@ -1,0 +1,169 @@
+#include "combine_command.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "code_json.h"
+#include "combination_search.h"
+#include "json_output.h"
+#include "network_parts.h"
+#include "option_checks.h"
+#include "platform_error.h"
+#include "refused_input.h"
+#include "resistance_reading.h"
+#include "stock_text.h"
+#include "usage_error.h"
+#include "value_argument.h"
+#include "value_notation.h"
+
+namespace zorvane {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "zorvane-cli combine TARGET [--series E3|E6|E12|E24|E48|E96|E192 | --stock FILE] "
+    "[--max 1|2|3|4] [--json]";
+
+constexpr std::string_view kDetails =
+    R"(Finds, for each count of parts from 1 to --max (default 3), the series-parallel
+network of exactly that many parts whose value comes nearest TARGET, searching
+every arrangement: 2 for two parts, 4 for three, 10 for four. The listing ends
+after the first count that meets TARGET exactly. Among networks equally near,
+the one with the fewest distinct values wins, then the one whose largest part
+is smallest.
+
+TARGET is the letter notation ("4K99", "R47") or a number with an optional k, M
+or G and an optional unit ("4.99k", "2.2 MΩ").
+
+Parts: every value of the series from 1 ohm to 10 megohm (default E24), as many
+of each as wanted; or with --stock the values listed in FILE, one a line in
+any notation TARGET takes, "#" starting a comment, a value listed twice being
+two parts at hand.
+
+Each line gives the network ("+" series, "||" parallel), its value, its error
+in percent, and each value's colour bands: 4 bands for two significant
+figures, 5 bands for three.
+)";
+
+struct CombineArguments {
+    std::vector<std::string> targets;
+    std::optional<std::string> series;
+    std::optional<std::string> stock;
+    int max = 3;
+    bool json = false;
+};
+
+[[nodiscard]] std::optional<Milliohms> ReadPart(std::string_view text) {
+    const auto reading = ReadResistance(text);
+    return reading ? reading->exact : std::nullopt;
+}
+
+[[nodiscard]] Stock StockFromFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw CannotOpenFile(file);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return ReadStockText(text.str(), ReadPart);
+    } catch (const StockTextError& error) {
+        throw RefusedInput(file + ": " + error.what());
+    }
+}
+
+[[nodiscard]] Stock ChosenStock(const CombineArguments& arguments) {
+    if (arguments.stock) {
+        return StockFromFile(*arguments.stock);
+    }
+    return Stock::OfSeries(arguments.series ? *SeriesNamed(UpperCase(*arguments.series))
+                                            : ESeries::E24);
+}
+
+[[nodiscard]] int PartCount(const Combination& combination) {
+    return static_cast<int>(combination.network.Parts().size());
+}
+
+[[nodiscard]] QJsonObject ResultJson(const Combination& combination) {
+    return QJsonObject{{"parts", PartCount(combination)},
+                       {"network", QString::fromStdString(NetworkText(combination.network))},
+                       {"ohms", combination.resistance / 1000.0},
+                       {"error_percent", combination.relativeError * 100.0},
+                       {"values", NetworkPartsJson(combination.network)}};
+}
+
+// "2 parts: (10K || 10K) + 1K = 6K  +0%  1K brown black red gold, 10K brown black orange gold"
+[[nodiscard]] std::string ResultLine(const Combination& combination) {
+    const int parts = PartCount(combination);
+    return std::to_string(parts) + (parts == 1 ? " part:  " : " parts: ") +
+           NetworkText(combination.network) + " = " + ResistanceText(combination.resistance) +
+           "  " + SignedPercent(combination.relativeError) + "  " +
+           NetworkPartsLine(combination.network);
+}
+
+void RunCombine(const CombineArguments& arguments, const CliContext& context) {
+    // Checked here rather than by CLI11, whose note on the option would break its help line.
+    if (arguments.series && arguments.stock) {
+        throw UsageError("--series and --stock cannot be given together");
+    }
+    const Milliohms target = ReadValueArgument(arguments.targets, "combine");
+    if (target <= 0) {
+        throw RefusedInput("The target must be above 0 ohm.");
+    }
+    if (arguments.max < 1 || arguments.max > kMaxNetworkParts) {
+        throw RefusedInput("--max takes 1, 2, 3 or 4 parts, not " + std::to_string(arguments.max) +
+                           ".");
+    }
+    const std::vector<Combination> found =
+        BestCombinations(ChosenStock(arguments), target, arguments.max);
+    if (arguments.json) {
+        QJsonArray results;
+        for (const auto& combination : found) {
+            results.append(ResultJson(combination));
+        }
+        PrintJson(context.out,
+                  QJsonObject{{"target_ohms", JsonOhms(target)}, {"results", results}});
+        return;
+    }
+    for (const auto& combination : found) {
+        context.out << ResultLine(combination) << '\n';
+    }
+}
+
+}  // namespace
+
+CommandInfo AddCombineCommand(CLI::App& program, const CliContext& context) {
+    auto arguments = std::make_shared<CombineArguments>();
+    CLI::App* command = program.add_subcommand(
+        "combine", "find the best series-parallel network of 1 to 4 parts for a value");
+    command->add_option("TARGET", arguments->targets, "the value wanted, e.g. 4K99 or 4.99k")
+        ->type_name("");
+    CLI::Option* series =
+        command
+            ->add_option("--series", arguments->series,
+                         "the parts: a series from 1 ohm to 10 megohm (default E24)")
+            ->type_name("E3|E6|E12|E24|E48|E96|E192")
+            ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
+                          "E3, E6, E12, E24, E48, E96 or E192", true));
+    CLI::Option* stock =
+        command->add_option("--stock", arguments->stock, "the parts: the values listed in FILE")
+            ->type_name("FILE");
+    KeepLastOccurrence(series);
+    KeepLastOccurrence(stock);
+    KeepLastOccurrence(command->add_option("--max", arguments->max, "up to 1, 2, 3 or 4 parts")
+                           ->type_name("1|2|3|4"));
+    command->add_flag("--json", arguments->json,
+                      "print one JSON document: target_ohms, results (parts, network, ohms, "
+                      "error_percent, values)");
+    command->callback([arguments, &context] { RunCombine(*arguments, context); });
+    return {command, kUsage, kDetails};
+}
+
+}  // namespace zorvane

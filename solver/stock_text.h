@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "stock.h"
+
+namespace zorvane {
+
+// Reads one value as the user typed it ("4K7", "4.7k"); nothing when it does not read.
+using ValueReader = std::function<std::optional<Milliohms>(std::string_view)>;
+
+// Why a stock list was refused, in one sentence for the user.
+class StockTextError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The parts a stock list names: one value per line in any notation `read` takes, a value listed
+// twice being two parts; "#" starts a comment to the end of its line; blanks around a value and
+// blank lines are ignored. Throws StockTextError naming the line of a value that does not read
+// or is not above zero, or when the list names no value or too many distinct ones.
+[[nodiscard]] Stock ReadStockText(std::string_view text, const ValueReader& read);
+
+}  // namespace zorvane
