@@ -1,8 +1,12 @@
 #include "batch_command.h"
 
-#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "e_series.h"
+#include "option_checks.h"
 #include "picture_format.h"
 #include "picture_options.h"
 #include "progress_bar.h"
@@ -14,67 +18,45 @@ namespace zorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kOptions = {
-    "--bands", "--tolerance", "--body", "--templates", "--series", "--dir", "--format"};
+constexpr std::string_view kUsage =
+    "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
+    "[--body neutral|blue] [--templates DIR] [--dir DIR] [--format bmp|png]";
 
 constexpr std::string_view kDetails =
     R"(Draws every value of an E series from 1 ohm to 10 megohm and writes each picture
-under the name Save gives it, as the window's Batch does for E24.
-
-Options:
-  --series NAME        E6, E12, E24 (default: the window's 169 values), E48, E96
-                       or E192; E48, E96 and E192 have three significant digits
-                       ("1R00" ... "9M76", "10M") and need --bands 5
-  --bands 4|5          the 4-band (default) or the 5-band code
-  --tolerance PCT      5 (default) or 10 with 4 bands, 1 (default) or 2 with 5
-  --body neutral|blue  the body colour (default neutral)
-  --templates DIR      the folder holding the six template pictures
-  --dir DIR            the folder to write into, made when missing (default: the
-                       current folder)
-  --format bmp|png     .bmp in the template's own form (default) or .png
+under the name Save gives it, as the window's Batch does for E24. E48, E96 and
+E192 have three significant digits ("1R00" ... "9M76", "10M") and need
+--bands 5.
 
 Shows a progress bar on stderr when stderr is a terminal, then prints how many
 pictures it wrote and where.
 )";
 
-[[nodiscard]] ESeries ReadSeries(const ParsedArguments& arguments) {
-    const auto name = arguments.Value("--series");
-    if (!name) {
-        return ESeries::E24;
-    }
-    if (const auto series = SeriesNamed(UpperCase(*name))) {
-        return *series;
-    }
-    throw UsageError("--series takes E6, E12, E24, E48, E96 or E192, not \"" + *name + "\"");
-}
+struct BatchArguments {
+    PictureArguments picture;
+    std::optional<std::string> series;
+    std::string dir;
+    std::optional<std::string> format;
+    std::vector<std::string> surplus;
+};
 
-[[nodiscard]] PictureFormat ReadFormat(const ParsedArguments& arguments) {
-    const auto name = arguments.Value("--format");
-    if (!name) {
-        return PictureFormat::Bmp;
+void RunBatch(const BatchArguments& arguments, const CliContext& context) {
+    if (!arguments.surplus.empty()) {
+        throw UsageError("batch takes no VALUE, but was given \"" + arguments.surplus.front() +
+                         "\"");
     }
-    if (const auto format = PictureFormatNamed(*name)) {
-        return *format;
-    }
-    throw UsageError("--format takes bmp or png, not \"" + *name + "\"");
-}
-
-void RunBatch(std::span<const std::string> args, const CliContext& context) {
-    const auto arguments = ParsedArguments::Parse(args, kOptions);
-    if (!arguments.Positionals().empty()) {
-        throw UsageError("batch takes no VALUE, but was given \"" +
-                         arguments.Positionals().front() + "\"");
-    }
-    const PictureOptions options = ReadPictureOptions(arguments, context.defaultTemplates);
-    const ESeries series = ReadSeries(arguments);
+    const PictureOptions options = ReadPictureOptions(arguments.picture, context.defaultTemplates);
+    const ESeries series =
+        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
     // The 4-band code keeps two digits and drops the third: the picture would show another
     // value.
     if (SignificantFigures(series) == 3 && options.bandCode == BandCode::FourBand) {
         throw UsageError(std::string(SeriesName(series)) +
                          " values have three significant digits and need --bands 5");
     }
-    const PictureFormat format = ReadFormat(arguments);
-    const std::string dir = arguments.Value("--dir").value_or("");
+    const PictureFormat format =
+        arguments.format ? *PictureFormatNamed(*arguments.format) : PictureFormat::Bmp;
+    const std::string& dir = arguments.dir;
     const std::string imageDir = dir.empty() || dir.ends_with('/') ? dir : dir + '/';
 
     const auto values = SeriesValues(series);
@@ -93,17 +75,32 @@ void RunBatch(std::span<const std::string> args, const CliContext& context) {
 
 }  // namespace
 
-const CommandInfo& BatchCommand() {
-    static const CommandInfo kCommand{
-        "batch",
-        "write the picture of every value of an E series",
-        "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
-        "[--body neutral|blue] [--templates DIR] [--dir DIR] [--format bmp|png]",
-        kDetails,
-        true,
-        RunBatch,
-    };
-    return kCommand;
+CommandInfo AddBatchCommand(CLI::App& program, const CliContext& context) {
+    auto arguments = std::make_shared<BatchArguments>();
+    CLI::App* command =
+        program.add_subcommand("batch", "write the picture of every value of an E series");
+    KeepLastOccurrence(
+        command
+            ->add_option("--series", arguments->series,
+                         "E6, E12, E24 (default: the window's 169 values), E48, E96 or E192")
+            ->type_name("NAME")
+            ->check(OneOf({"E6", "E12", "E24", "E48", "E96", "E192"},
+                          "E6, E12, E24, E48, E96 or E192", true)));
+    AddPictureOptions(*command, arguments->picture);
+    KeepLastOccurrence(command
+                           ->add_option("--dir", arguments->dir,
+                                        "the folder to write into, made when missing (default: "
+                                        "the current folder)")
+                           ->type_name("DIR"));
+    KeepLastOccurrence(command
+                           ->add_option("--format", arguments->format,
+                                        ".bmp in the template's own form (default) or .png")
+                           ->type_name("bmp|png")
+                           ->check(OneOf({"bmp", "png"}, "bmp or png")));
+    // Not shown in the help: a value given by mistake is named in the refusal.
+    command->add_option("SURPLUS", arguments->surplus)->group("");
+    command->callback([arguments, &context] { RunBatch(*arguments, context); });
+    return {command, kUsage, kDetails, true};
 }
 
 }  // namespace zorvane

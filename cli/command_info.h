@@ -1,22 +1,18 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <string_view>
+#include <CLI/CLI.hpp>
 
-#include "cli_context.h"
+#include <string_view>
 
 namespace zorvane {
 
-// One command of the program: its name, its texts and the function that runs it. The function
-// reports a failure by throwing UsageError, RefusedInput or PlatformError.
+// A command as the program added it: its CLI11 subcommand, the usage line that its help starts
+// with and that a wrong command line is answered with, and what its help says it does.
 struct CommandInfo {
-    std::string_view name;
-    std::string_view summary;  // one line for the program's help
+    CLI::App* app = nullptr;
     std::string_view usage;    // "zorvane-cli draw VALUE [...]"
-    std::string_view details;  // the rest of the command's help
+    std::string_view details;  // paragraphs between the usage line and the options
     bool readsTemplates = false;
-    void (*run)(std::span<const std::string> args, const CliContext& context) = nullptr;
 };
 
 }  // namespace zorvane

@@ -1,14 +1,18 @@
 #include "command_line.h"
 
-#include <array>
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "batch_command.h"
 #include "command_info.h"
 #include "decode_command.h"
 #include "draw_command.h"
 #include "exit_status.h"
-#include "parsed_arguments.h"
+#include "help_formatter.h"
 #include "refused_input.h"
 #include "table_command.h"
 #include "template_error.h"
@@ -21,6 +25,11 @@ namespace {
 constexpr std::string_view kProgram = "zorvane-cli";
 constexpr std::string_view kVersion = ZORVANE_VERSION;
 constexpr std::string_view kGlobalUsage = "zorvane-cli [--help | --version] COMMAND [ARGS...]";
+
+constexpr std::string_view kProgramDetails =
+    R"(Draws through-hole resistors with their colour bands, as the Zorvane window
+does. Run "zorvane-cli COMMAND --help" for a command's options.
+)";
 
 constexpr std::string_view kExitStatusHelp = R"(
 Exit status:
@@ -37,85 +46,152 @@ installed program); the folder the build draws them into. Without --templates
 this program reads:
   )";
 
-[[nodiscard]] std::array<const CommandInfo*, 4> Commands() {
-    return {&DrawCommand(), &DecodeCommand(), &BatchCommand(), &TableCommand()};
-}
-
-[[nodiscard]] const CommandInfo* FindCommand(std::string_view name) {
-    for (const CommandInfo* command : Commands()) {
-        if (command->name == name) {
-            return command;
-        }
-    }
-    return nullptr;
-}
-
-void PrintTemplateHelp(const CliContext& context) {
-    context.out << kTemplateHelp << context.defaultTemplates.string() << '\n';
-}
-
-void PrintProgramHelp(const CliContext& context) {
-    context.out
-        << "usage: " << kGlobalUsage
-        << "\n\nDraws through-hole resistors with their colour bands, as the Zorvane window "
-           "does.\n\nCommands:\n";
-    for (const CommandInfo* command : Commands()) {
-        context.out << "  " << command->name << std::string(8 - command->name.size(), ' ')
-                    << command->summary << '\n';
-    }
-    context.out << "\nRun \"" << kProgram << " COMMAND --help\" for a command's options.\n";
-    PrintTemplateHelp(context);
-    context.out << kExitStatusHelp;
-}
-
-void PrintCommandHelp(const CommandInfo& command, const CliContext& context) {
-    context.out << "usage: " << command.usage << "\n\n" << command.details;
-    if (command.readsTemplates) {
-        PrintTemplateHelp(context);
-    }
-    context.out << kExitStatusHelp;
-}
-
 [[nodiscard]] int Status(ExitStatus status) {
     return static_cast<int>(status);
 }
 
-[[nodiscard]] int RunProgram(std::span<const std::string> args, const CliContext& context,
-                             const CommandInfo*& command) {
-    if (args.empty()) {
-        throw UsageError("no command given");
+[[nodiscard]] std::string TemplateHelp(const CliContext& context) {
+    return std::string(kTemplateHelp) + context.defaultTemplates.string() + "\n";
+}
+
+// The program with its commands; the commands' options live as long as the program.
+struct Program {
+    CLI::App app{"", std::string(kProgram)};
+    std::vector<CommandInfo> commands;
+
+    [[nodiscard]] std::string_view UsageOf(const CLI::App* command) const {
+        for (const auto& info : commands) {
+            if (info.app == command) {
+                return info.usage;
+            }
+        }
+        return kGlobalUsage;
     }
-    const std::string& first = args.front();
-    if (first == "--help" || first == "-h") {
-        PrintProgramHelp(context);
-        return Status(ExitStatus::Ok);
+
+    // The command the command line named, if it got that far.
+    [[nodiscard]] const CLI::App* ChosenCommand() const {
+        const auto chosen = app.get_subcommands();
+        return chosen.empty() ? nullptr : chosen.front();
     }
-    if (first == "--version") {
-        context.out << kProgram << ' ' << kVersion << '\n';
-        return Status(ExitStatus::Ok);
+};
+
+void BuildProgram(Program& program, const CliContext& context) {
+    auto formatter = std::make_shared<HelpFormatter>();
+    program.app.formatter(formatter);
+    program.app.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersion));
+    program.app.footer(TemplateHelp(context) + std::string(kExitStatusHelp));
+    formatter->Describe(&program.app, std::string(kGlobalUsage), std::string(kProgramDetails));
+
+    program.commands = {
+        AddDrawCommand(program.app, context), AddDecodeCommand(program.app, context),
+        AddBatchCommand(program.app, context), AddTableCommand(program.app, context)};
+    for (const auto& command : program.commands) {
+        formatter->Describe(command.app, std::string(command.usage), std::string(command.details));
+        command.app->footer((command.readsTemplates ? TemplateHelp(context) : std::string()) +
+                            std::string(kExitStatusHelp));
     }
-    command = FindCommand(first);
-    if (command == nullptr) {
-        throw UsageError("unknown command \"" + first + "\"");
+}
+
+// What a command line that CLI11 refused gets wrong, in the program's own words.
+[[nodiscard]] std::string ProblemOf(const CLI::ParseError& error, const Program& program) {
+    const CLI::App* command = program.ChosenCommand();
+    const std::vector<std::string> surplus =
+        command != nullptr ? command->remaining(false) : program.app.remaining(false);
+    const std::string message = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !surplus.empty()) {
+        const std::string& first = surplus.front();
+        if (command == nullptr) {
+            return "unknown command \"" + first + "\"";
+        }
+        return "unknown option " + first.substr(0, first.find('='));
     }
-    const auto commandArgs = args.subspan(1);
-    if (WantsHelp(commandArgs)) {
-        PrintCommandHelp(*command, context);
-        return Status(ExitStatus::Ok);
+    // CLI11 names the option first: "--bands: ...".
+    const auto colon = message.find(": ");
+    const std::string option = colon == std::string::npos ? "" : message.substr(0, colon);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && !option.empty()) {
+        return option + " needs a value";
     }
-    command->run(commandArgs, context);
-    return Status(ExitStatus::Ok);
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr && !option.empty()) {
+        return option + " " + message.substr(colon + 2);
+    }
+    return message;
+}
+
+[[nodiscard]] bool AsksForHelp(std::span<const std::string> args) {
+    for (const auto& arg : args) {
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// CLI11 takes "-4K7" for a value because it looks like a negative number. No value of these
+// commands is negative, so before "--" such a word is an unknown option unless an option before
+// it takes it as its value.
+[[nodiscard]] std::optional<std::string> NumberLikeOption(const CLI::App& command,
+                                                          std::span<const std::string> args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-' ||
+            std::isdigit(static_cast<unsigned char>(arg[1])) == 0) {
+            continue;
+        }
+        const CLI::Option* before = i > 0 ? command.get_option_no_throw(args[i - 1]) : nullptr;
+        if (before == nullptr || before->get_type_size() == 0) {
+            return arg;
+        }
+    }
+    return std::nullopt;
+}
+
+void ReportUsageError(const std::string& problem, std::string_view usage,
+                      const CliContext& context) {
+    context.err << kProgram << ": " << problem << "\nusage: " << usage << '\n';
 }
 
 }  // namespace
 
 int RunCommandLine(std::span<const std::string> args, const CliContext& context) {
-    const CommandInfo* command = nullptr;
+    Program program;
+    BuildProgram(program, context);
+    if (!args.empty() && !AsksForHelp(args)) {
+        for (const auto& command : program.commands) {
+            if (command.app->get_name() != args.front()) {
+                continue;
+            }
+            if (const auto option = NumberLikeOption(*command.app, args.subspan(1))) {
+                ReportUsageError("unknown option " + *option, command.usage, context);
+                return Status(ExitStatus::Usage);
+            }
+        }
+    }
     try {
-        return RunProgram(args, context, command);
+        // CLI11 takes the arguments last first.
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        program.app.parse(reversed);
+        if (program.ChosenCommand() == nullptr) {
+            throw UsageError("no command given");
+        }
+        return Status(ExitStatus::Ok);
+    } catch (const CLI::CallForHelp&) {
+        context.out << program.app.help();
+        return Status(ExitStatus::Ok);
+    } catch (const CLI::CallForVersion& version) {
+        context.out << version.what() << '\n';
+        return Status(ExitStatus::Ok);
+    } catch (const CLI::ParseError& error) {
+        ReportUsageError(ProblemOf(error, program), program.UsageOf(program.ChosenCommand()),
+                         context);
+        return Status(ExitStatus::Usage);
     } catch (const UsageError& error) {
-        context.err << kProgram << ": " << error.what()
-                    << "\nusage: " << (command != nullptr ? command->usage : kGlobalUsage) << '\n';
+        ReportUsageError(error.what(), program.UsageOf(program.ChosenCommand()), context);
         return Status(ExitStatus::Usage);
     } catch (const RefusedInput& error) {
         context.err << error.what() << '\n';

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
 #include "command_info.h"
 
 namespace zorvane {
 
 // zorvane-cli draw VALUE: one picture, as New Value and Save make it.
-[[nodiscard]] const CommandInfo& DrawCommand();
+[[nodiscard]] CommandInfo AddDrawCommand(CLI::App& program, const CliContext& context);
 
 }  // namespace zorvane

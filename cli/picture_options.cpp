@@ -1,8 +1,7 @@
 #include "picture_options.h"
 
-#include <string>
-
 #include "image_folder.h"
+#include "option_checks.h"
 #include "usage_error.h"
 
 namespace zorvane {
@@ -17,16 +16,6 @@ namespace {
     return suffix.substr(1, suffix.size() - 2);
 }
 
-[[nodiscard]] BandCode ReadBandCode(const std::string& text) {
-    if (text == "4") {
-        return BandCode::FourBand;
-    }
-    if (text == "5") {
-        return BandCode::FiveBand;
-    }
-    throw UsageError("--bands takes 4 or 5, not \"" + text + "\"");
-}
-
 [[nodiscard]] ToleranceChoice ReadTolerance(const std::string& text, BandCode code) {
     const std::string percent = text.ends_with('%') ? text.substr(0, text.size() - 1) : text;
     for (const auto choice : {ToleranceChoice::First, ToleranceChoice::Second}) {
@@ -39,31 +28,41 @@ namespace {
                      (code == BandCode::FourBand ? "4" : "5") + " bands, not \"" + text + "\"");
 }
 
-[[nodiscard]] BodyColour ReadBody(const std::string& text) {
-    if (text == "neutral") {
-        return BodyColour::Neutral;
-    }
-    if (text == "blue") {
-        return BodyColour::Blue;
-    }
-    throw UsageError("--body takes neutral or blue, not \"" + text + "\"");
-}
-
 }  // namespace
 
-PictureOptions ReadPictureOptions(const ParsedArguments& arguments,
+void AddPictureOptions(CLI::App& command, PictureArguments& arguments) {
+    KeepLastOccurrence(
+        command.add_option("--bands", arguments.bands, "the 4-band (default) or the 5-band code")
+            ->type_name("4|5")
+            ->check(OneOf({"4", "5"}, "4 or 5")));
+    KeepLastOccurrence(
+        command
+            .add_option("--tolerance", arguments.tolerance,
+                        "5 (default) or 10 with 4 bands, 1 (default) or 2 with 5; \"%\" allowed")
+            ->type_name("PCT"));
+    KeepLastOccurrence(
+        command.add_option("--body", arguments.body, "the body colour (default neutral)")
+            ->type_name("neutral|blue")
+            ->check(OneOf({"neutral", "blue"}, "neutral or blue")));
+    KeepLastOccurrence(command
+                           .add_option("--templates", arguments.templates,
+                                       "the folder holding the six template pictures")
+                           ->type_name("DIR"));
+}
+
+PictureOptions ReadPictureOptions(const PictureArguments& arguments,
                                   const std::filesystem::path& defaultTemplates) {
     PictureOptions options;
-    if (const auto bands = arguments.Value("--bands")) {
-        options.bandCode = ReadBandCode(*bands);
+    if (arguments.bands == "5") {
+        options.bandCode = BandCode::FiveBand;
     }
-    if (const auto tolerance = arguments.Value("--tolerance")) {
-        options.tolerance = ReadTolerance(*tolerance, options.bandCode);
+    if (arguments.tolerance) {
+        options.tolerance = ReadTolerance(*arguments.tolerance, options.bandCode);
     }
-    if (const auto body = arguments.Value("--body")) {
-        options.body = ReadBody(*body);
+    if (arguments.body == "blue") {
+        options.body = BodyColour::Blue;
     }
-    options.templates = arguments.Value("--templates").value_or(defaultTemplates.string());
+    options.templates = arguments.templates.value_or(defaultTemplates.string());
     return options;
 }
 

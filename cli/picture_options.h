@@ -1,12 +1,13 @@
 #pragma once
 
-#include <array>
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "colour_types.h"
 #include "main_window_state.h"
-#include "parsed_arguments.h"
 
 namespace zorvane {
 
@@ -18,13 +19,20 @@ struct PictureOptions {
     std::filesystem::path templates;
 };
 
-inline constexpr std::array<std::string_view, 4> kPictureOptionNames = {"--bands", "--tolerance",
-                                                                        "--body", "--templates"};
+// The picture options as typed; absent ones keep the window's start-up choice.
+struct PictureArguments {
+    std::optional<std::string> bands;
+    std::optional<std::string> tolerance;
+    std::optional<std::string> body;
+    std::optional<std::string> templates;
+};
 
-// Reads --bands 4|5, --tolerance (5 or 10 with 4 bands, 1 or 2 with 5 bands, "%" allowed),
-// --body neutral|blue and --templates DIR; absent options keep the window's start-up choice.
-// Throws UsageError for any other value.
-[[nodiscard]] PictureOptions ReadPictureOptions(const ParsedArguments& arguments,
+// Adds --bands 4|5, --tolerance PCT, --body neutral|blue and --templates DIR to a command.
+void AddPictureOptions(CLI::App& command, PictureArguments& arguments);
+
+// The options the arguments choose. The tolerance must be one the band count offers (5 or 10
+// with 4 bands, 1 or 2 with 5 bands, "%" allowed); throws UsageError otherwise.
+[[nodiscard]] PictureOptions ReadPictureOptions(const PictureArguments& arguments,
                                                 const std::filesystem::path& defaultTemplates);
 
 }  // namespace zorvane

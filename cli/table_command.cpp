@@ -1,13 +1,19 @@
 #include "table_command.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "ascii_case.h"
 #include "band_encoding.h"
 #include "colour_tables.h"
 #include "colour_words.h"
-#include "parsed_arguments.h"
+#include "json_output.h"
 #include "usage_error.h"
 
 namespace zorvane {
@@ -49,11 +55,29 @@ using Row = std::array<std::string, kColumns>;
     return rows;
 }
 
-void RunTable(std::span<const std::string> args, const CliContext& context) {
-    const auto arguments = ParsedArguments::Parse(args, {});
-    if (!arguments.Positionals().empty()) {
-        throw UsageError("table takes no arguments");
+struct TableArguments {
+    bool json = false;
+    std::vector<std::string> surplus;
+};
+
+void PrintTableJson(const CliContext& context) {
+    const auto exponents = MultiplierExponents();
+    QJsonArray colours;
+    for (int index = 0; index < kColourCount; ++index) {
+        const auto tolerance = StandardTolerance(index);
+        colours.append(QJsonObject{
+            {"colour", QString::fromStdString(AsciiLowerCase(ColourWord(index)))},
+            {"digit", index < kSilver ? QJsonValue(index) : QJsonValue()},
+            {"multiplier_exponent", exponents[static_cast<std::size_t>(index)]},
+            {"tolerance", tolerance
+                              ? QJsonValue(QString::fromUtf8(tolerance->data(), tolerance->size()))
+                              : QJsonValue()},
+        });
     }
+    PrintJson(context.out, QJsonObject{{"colours", colours}});
+}
+
+void PrintTableText(const CliContext& context) {
     const auto rows = TableRows();
     std::array<std::size_t, kColumns> widths{};
     for (const auto& row : rows) {
@@ -70,13 +94,29 @@ void RunTable(std::span<const std::string> args, const CliContext& context) {
     }
 }
 
+void RunTable(const TableArguments& arguments, const CliContext& context) {
+    if (!arguments.surplus.empty()) {
+        throw UsageError("table takes no arguments");
+    }
+    if (arguments.json) {
+        PrintTableJson(context);
+    } else {
+        PrintTableText(context);
+    }
+}
+
 }  // namespace
 
-const CommandInfo& TableCommand() {
-    static const CommandInfo kCommand{
-        "table", "print the colour code table", "zorvane-cli table", kDetails, false, RunTable,
-    };
-    return kCommand;
+CommandInfo AddTableCommand(CLI::App& program, const CliContext& context) {
+    auto arguments = std::make_shared<TableArguments>();
+    CLI::App* command = program.add_subcommand("table", "print the colour code table");
+    command->add_flag("--json", arguments->json,
+                      "print one JSON document: each colour's digit, multiplier exponent and "
+                      "tolerance (null where it has none)");
+    // Not shown in the help: an argument given by mistake is refused by name.
+    command->add_option("SURPLUS", arguments->surplus)->group("");
+    command->callback([arguments, &context] { RunTable(*arguments, context); });
+    return {command, "zorvane-cli table", kDetails};
 }
 
 }  // namespace zorvane

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
+
+#include "cli_context.h"
 #include "command_info.h"
 
 namespace zorvane {
 
 // zorvane-cli table: the colour code table as aligned text.
-[[nodiscard]] const CommandInfo& TableCommand();
+[[nodiscard]] CommandInfo AddTableCommand(CLI::App& program, const CliContext& context);
 
 }  // namespace zorvane

@@ -47,6 +47,7 @@ DecodeResult DecodeColours(BandCode code, std::span<const int> indices) {
     result.panel2 = panels.panel2;
     result.panel5 = panels.panel5;
     result.decodedValue = decoder.DecodedValue();
+    result.decodedOhms = decoder.DecodedOhms();
     result.prompt = decoder.Prompt();
     return result;
 }

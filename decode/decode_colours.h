@@ -14,6 +14,7 @@ struct DecodeResult {
     std::string panel2;        // value text, with the tolerance once the last band is in
     std::string panel5;        // the band description
     std::string decodedValue;  // value text without the tolerance
+    double decodedOhms = 0.0;  // the value in ohms as the decoder computed it
     std::string prompt;        // "COMPLETE" when every band was given
     std::vector<PaintCall> paint;
     int failedBand = 0;  // 1-based band whose colour cannot be chosen; 0 when none

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace zorvane {
+
+// Help as the program has always printed it: the usage line first, then what the command does,
+// then the options CLI11 knows of, then the footer (template folders, exit statuses).
+class HelpFormatter : public CLI::Formatter {
+  public:
+    // The usage line and the paragraphs after it for a command (or the program itself).
+    void Describe(const CLI::App* app, std::string usage, std::string details) {
+        mTexts[app] = {std::move(usage), std::move(details)};
+    }
+
+    std::string make_help(const CLI::App* app, std::string name,
+                          CLI::AppFormatMode mode) const override;
+    std::string make_usage(const CLI::App* app, std::string name) const override;
+
+  private:
+    struct Texts {
+        std::string usage;
+        std::string details;
+    };
+    std::map<const CLI::App*, Texts> mTexts;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QJsonObject>
+#include <ostream>
+
+namespace zorvane {
+
+// Writes one JSON document (indented, UTF-8, ending with a line feed) for `--json`.
+void PrintJson(std::ostream& out, const QJsonObject& document);
+
+}  // namespace zorvane
