@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     zorvane::bench::RegisterBatchBenchmarks();
+    zorvane::bench::RegisterDurableBatchBenchmarks();
     zorvane::bench::RegisterDrawingBenchmarks();
     zorvane::bench::RegisterCodecBenchmarks();
     zorvane::bench::RegisterScalingBenchmarks();

@@ -1,10 +1,12 @@
 #include "batch_command.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "batch_commit.h"
 #include "e_series.h"
 #include "option_checks.h"
 #include "picture_format.h"
@@ -19,7 +21,7 @@ namespace zorvane {
 namespace {
 
 constexpr std::string_view kUsage =
-    "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
+    "zorvane-cli batch [--series E3|E6|E12|E24|E48|E96|E192] [--bands 4|5] [--tolerance PCT] "
     "[--body neutral|blue] [--templates DIR] [--dir DIR] [--format bmp|png]";
 
 constexpr std::string_view kDetails =
@@ -63,11 +65,24 @@ void RunBatch(const BatchArguments& arguments, const CliContext& context) {
     ResistorRenderer renderer(options, imageDir);
     {
         ProgressBar bar(context.err, values.size(), context.errIsTerminal);
-        for (const auto& value : values) {
-            renderer.DrawSeriesValue(value);
-            renderer.SaveUnderValueName(format);
-            bar.Advance();
+        BatchCommit batch;
+        const auto showFlush = [&bar](BatchCommit::Step step, std::size_t) {
+            if (step == BatchCommit::Step::Flushing) {
+                bar.ShowLastStep("flushing to disk");
+            }
+        };
+        try {
+            for (const auto& value : values) {
+                renderer.DrawSeriesValue(value);
+                renderer.AddUnderValueName(format, batch);
+                bar.Advance();
+            }
+        } catch (...) {
+            // The pictures before the failed one stay saved, as one by one saves would leave them.
+            batch.Commit(showFlush);
+            throw;
         }
+        batch.Commit(showFlush);
     }
     context.out << "Wrote " << values.size() << " pictures to " << (dir.empty() ? "." : dir)
                 << '\n';
@@ -79,13 +94,12 @@ CommandInfo AddBatchCommand(CLI::App& program, const CliContext& context) {
     auto arguments = std::make_shared<BatchArguments>();
     CLI::App* command =
         program.add_subcommand("batch", "write the picture of every value of an E series");
-    KeepLastOccurrence(
-        command
-            ->add_option("--series", arguments->series,
-                         "E6, E12, E24 (default: the window's 169 values), E48, E96 or E192")
-            ->type_name("NAME")
-            ->check(OneOf({"E6", "E12", "E24", "E48", "E96", "E192"},
-                          "E6, E12, E24, E48, E96 or E192", true)));
+    KeepLastOccurrence(command
+                           ->add_option("--series", arguments->series,
+                                        "the series (default E24: the window's 169 values)")
+                           ->type_name("E3|E6|E12|E24|E48|E96|E192")
+                           ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
+                                         "E3, E6, E12, E24, E48, E96 or E192", true)));
     AddPictureOptions(*command, arguments->picture);
     KeepLastOccurrence(command
                            ->add_option("--dir", arguments->dir,

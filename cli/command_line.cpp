@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "batch_command.h"
+#include "code_command.h"
+#include "code_refused.h"
 #include "command_info.h"
 #include "decode_command.h"
 #include "draw_command.h"
 #include "exit_status.h"
 #include "help_formatter.h"
+#include "nearest_command.h"
 #include "refused_input.h"
+#include "smd_command.h"
 #include "table_command.h"
 #include "template_error.h"
 #include "usage_error.h"
@@ -35,7 +39,8 @@ constexpr std::string_view kExitStatusHelp = R"(
 Exit status:
   0   done
   1   a template picture could not be read, or a file could not be written
-  2   the value was refused (the INVALID VALUE message) or a colour was refused
+  2   the value was refused (the INVALID VALUE message), or a colour, code or
+      value that the resistor codes cannot read or show
   64  the command line is wrong
 )";
 
@@ -59,13 +64,20 @@ struct Program {
     CLI::App app{"", std::string(kProgram)};
     std::vector<CommandInfo> commands;
 
-    [[nodiscard]] std::string_view UsageOf(const CLI::App* command) const {
+    // The command the first argument names, if any.
+    [[nodiscard]] const CommandInfo* CommandNamed(std::span<const std::string> args) const {
         for (const auto& info : commands) {
-            if (info.app == command) {
-                return info.usage;
+            if (!args.empty() && info.app->get_name() == args.front()) {
+                return &info;
             }
         }
-        return kGlobalUsage;
+        return nullptr;
+    }
+
+    // The usage line of the command a wrong command line was meant for.
+    [[nodiscard]] std::string_view UsageFor(std::span<const std::string> args) const {
+        const CommandInfo* named = CommandNamed(args);
+        return named != nullptr ? named->usage : kGlobalUsage;
     }
 
     // The command the command line named, if it got that far.
@@ -83,8 +95,10 @@ void BuildProgram(Program& program, const CliContext& context) {
     formatter->Describe(&program.app, std::string(kGlobalUsage), std::string(kProgramDetails));
 
     program.commands = {
-        AddDrawCommand(program.app, context), AddDecodeCommand(program.app, context),
-        AddBatchCommand(program.app, context), AddTableCommand(program.app, context)};
+        AddDrawCommand(program.app, context),   AddDecodeCommand(program.app, context),
+        AddBatchCommand(program.app, context),  AddTableCommand(program.app, context),
+        AddCodeCommand(program.app, context),   AddSmdCommand(program.app, context),
+        AddNearestCommand(program.app, context)};
     for (const auto& command : program.commands) {
         formatter->Describe(command.app, std::string(command.usage), std::string(command.details));
         command.app->footer((command.readsTemplates ? TemplateHelp(context) : std::string()) +
@@ -161,18 +175,12 @@ void ReportUsageError(const std::string& problem, std::string_view usage,
 int RunCommandLine(std::span<const std::string> args, const CliContext& context) {
     Program program;
     BuildProgram(program, context);
-    if (!args.empty() && !AsksForHelp(args)) {
-        for (const auto& command : program.commands) {
-            if (command.app->get_name() != args.front()) {
-                continue;
-            }
-            if (const auto option = NumberLikeOption(*command.app, args.subspan(1))) {
-                ReportUsageError("unknown option " + *option, command.usage, context);
-                return Status(ExitStatus::Usage);
+    try {
+        if (const CommandInfo* named = program.CommandNamed(args); named && !AsksForHelp(args)) {
+            if (const auto option = NumberLikeOption(*named->app, args.subspan(1))) {
+                throw UsageError("unknown option " + *option);
             }
         }
-    }
-    try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         program.app.parse(reversed);
@@ -187,13 +195,15 @@ int RunCommandLine(std::span<const std::string> args, const CliContext& context)
         context.out << version.what() << '\n';
         return Status(ExitStatus::Ok);
     } catch (const CLI::ParseError& error) {
-        ReportUsageError(ProblemOf(error, program), program.UsageOf(program.ChosenCommand()),
-                         context);
+        ReportUsageError(ProblemOf(error, program), program.UsageFor(args), context);
         return Status(ExitStatus::Usage);
     } catch (const UsageError& error) {
-        ReportUsageError(error.what(), program.UsageOf(program.ChosenCommand()), context);
+        ReportUsageError(error.what(), program.UsageFor(args), context);
         return Status(ExitStatus::Usage);
     } catch (const RefusedInput& error) {
+        context.err << error.what() << '\n';
+        return Status(ExitStatus::Refused);
+    } catch (const CodeRefused& error) {
         context.err << error.what() << '\n';
         return Status(ExitStatus::Refused);
     } catch (const TemplateError& error) {

@@ -3,13 +3,18 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "ascii_case.h"
+#include "band_code.h"
+#include "code_json.h"
 #include "colour_words.h"
 #include "decode_colours.h"
 #include "json_output.h"
+#include "letter_notation.h"
 #include "refused_input.h"
 #include "usage_error.h"
 
@@ -17,17 +22,21 @@ namespace zorvane {
 
 namespace {
 
-constexpr std::string_view kUsage = "zorvane-cli decode COLOUR COLOUR COLOUR COLOUR [COLOUR]";
+constexpr std::string_view kUsage = "zorvane-cli decode COLOUR... [--json]";
 
 constexpr std::string_view kDetails =
-    R"(Reads the value that the band colours stand for, first band first, as the
-window's decode mode does: 4 colours in the 4-band code, 5 in the 5-band code.
+    R"(Reads the value that 1, 3, 4, 5 or 6 band colours stand for, first band first.
 Prints the value with its tolerance ("4K7  5%"), then the band description.
 
+4 and 5 colours of the window's twelve are read as the window's decode mode
+reads them. Pink (x0.001), 1 colour (black: the zero-ohm link), 3 colours (two
+digits and a multiplier, 20%) and 6 colours (a temperature coefficient last,
+printed after the tolerance) follow IEC 60062 (2016).
+
 Colours, in any letter case: black brown red orange yellow green blue violet
-grey (or gray) white gold silver. A colour that cannot stand at its band (black
-first, gold or silver before the multiplier) is refused, naming the band, with
-exit status 2.
+grey (or gray) white gold silver pink. A colour that cannot stand at its band
+(black first, gold or silver as a digit, white as a tolerance) is refused,
+naming the band, with exit status 2.
 )";
 
 struct DecodeArguments {
@@ -51,49 +60,106 @@ void PrintDecodeJson(const DecodeResult& result, const std::vector<int>& indices
     for (const int index : indices) {
         bands.append(Text(AsciiLowerCase(ColourWord(index))));
     }
+    // The window's value is a product of doubles (0.47 comes out a hair above); every value of
+    // its bands is a whole number of milliohms, so rounding gives the exact one.
+    const auto milliohms = static_cast<Milliohms>(std::llround(result.decodedOhms * 1000.0));
     PrintJson(context.out, QJsonObject{
                                {"value", Text(result.decodedValue)},
-                               {"ohms", result.decodedOhms},
+                               {"ohms", JsonOhms(milliohms)},
                                {"tolerance", Text(ToleranceOf(result))},
+                               {"tcr_ppm", QJsonValue(QJsonValue::Null)},
                                {"bands", bands},
                                {"description", Text(result.panel5)},
                            });
 }
 
-void RunDecode(const DecodeArguments& arguments, const CliContext& context) {
-    const auto& words = arguments.colours;
-    if (words.size() != 4 && words.size() != 5) {
-        throw UsageError("decode takes 4 or 5 colours, not " + std::to_string(words.size()));
+// The description as the window writes it: " Yellow - Violet - Red - Gold ".
+[[nodiscard]] std::string Description(const std::vector<IecColour>& bands) {
+    std::string description;
+    for (const IecColour band : bands) {
+        std::string word(ColourWord(band));
+        word.front() = static_cast<char>(word.front() - 'a' + 'A');
+        description += (description.empty() ? " " : "- ") + word + " ";
     }
+    return description;
+}
+
+// The first line: value, tolerance and coefficient, two blanks apart ("4K7  1%  50 ppm/K").
+[[nodiscard]] std::string ValueLine(const ResistorCode& code) {
+    std::string line = LetterNotation(code.value);
+    if (code.tolerancePercent) {
+        line += "  " + ToleranceText(*code.tolerancePercent);
+    }
+    if (code.tcrPpm) {
+        line += "  " + std::to_string(*code.tcrPpm) + " ppm/K";
+    }
+    return line;
+}
+
+// The window's decode mode for the four and five colours it has buttons for.
+void RunWindowDecode(const std::vector<IecColour>& colours, bool json, const CliContext& context) {
     std::vector<int> indices;
-    for (const auto& word : words) {
-        const auto index = ColourIndexOf(word);
-        if (!index) {
-            throw UsageError("unknown colour \"" + word + "\"");
-        }
-        indices.push_back(*index);
+    for (const IecColour colour : colours) {
+        indices.push_back(*WindowColourIndex(colour));
     }
-    const BandCode code = words.size() == 4 ? BandCode::FourBand : BandCode::FiveBand;
+    const BandCode code = colours.size() == 4 ? BandCode::FourBand : BandCode::FiveBand;
     const DecodeResult result = DecodeColours(code, indices);
     if (!result.Ok()) {
         throw RefusedInput(result.error);
     }
-    if (arguments.json) {
+    if (json) {
         PrintDecodeJson(result, indices, context);
         return;
     }
     context.out << result.panel2 << '\n' << result.panel5 << '\n';
 }
 
+void RunIecDecode(const std::vector<IecColour>& colours, bool json, const CliContext& context) {
+    const ResistorCode code = DecodeBands(colours);
+    if (json) {
+        QJsonObject document = CodeJson(code);
+        document.insert("description", Text(Description(colours)));
+        PrintJson(context.out, document);
+        return;
+    }
+    context.out << ValueLine(code) << '\n' << Description(colours) << '\n';
+}
+
+void RunDecode(const DecodeArguments& arguments, const CliContext& context) {
+    const auto& words = arguments.colours;
+    const std::size_t count = words.size();
+    if (count != 1 && (count < 3 || count > 6)) {
+        throw UsageError("decode takes 1, 3, 4, 5 or 6 colours, not " + std::to_string(count));
+    }
+    std::vector<IecColour> colours;
+    for (const auto& word : words) {
+        const auto colour = ColourNamed(word);
+        if (!colour) {
+            throw UsageError("unknown colour \"" + word + "\"");
+        }
+        colours.push_back(*colour);
+    }
+    const bool windowColours = std::none_of(colours.begin(), colours.end(), [](IecColour c) {
+        return !WindowColourIndex(c).has_value();
+    });
+    if ((count == 4 || count == 5) && windowColours) {
+        RunWindowDecode(colours, arguments.json, context);
+        return;
+    }
+    RunIecDecode(colours, arguments.json, context);
+}
+
 }  // namespace
 
 CommandInfo AddDecodeCommand(CLI::App& program, const CliContext& context) {
     auto arguments = std::make_shared<DecodeArguments>();
-    CLI::App* command = program.add_subcommand("decode", "read a value from 4 or 5 band colours");
+    CLI::App* command =
+        program.add_subcommand("decode", "read a value from 1, 3, 4, 5 or 6 band colours");
     command->add_option("COLOUR", arguments->colours, "the band colours, first band first")
         ->type_name("");
-    command->add_flag("--json", arguments->json,
-                      "print one JSON document: value, ohms, tolerance, bands, description");
+    command->add_flag(
+        "--json", arguments->json,
+        "print one JSON document: value, ohms, tolerance, tcr_ppm, bands, description");
     command->callback([arguments, &context] { RunDecode(*arguments, context); });
     return {command, kUsage, kDetails};
 }

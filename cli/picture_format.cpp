@@ -4,6 +4,7 @@
 
 #include "ascii_case.h"
 #include "bmp_file.h"
+#include "bmp_writer.h"
 #include "png_file.h"
 
 namespace zorvane {
@@ -24,6 +25,10 @@ std::optional<PictureFormat> PictureFormatOfFile(const std::filesystem::path& fi
         return std::nullopt;
     }
     return PictureFormatNamed(std::string_view(extension).substr(1));
+}
+
+std::vector<std::uint8_t> EncodePicture(const Bitmap& picture, PictureFormat format) {
+    return format == PictureFormat::Bmp ? EncodeBmp(picture) : EncodePng(picture);
 }
 
 void WritePicture(const Bitmap& picture, const std::filesystem::path& file, PictureFormat format) {

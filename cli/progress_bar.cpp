@@ -30,10 +30,20 @@ void ProgressBar::Advance() {
     }
 }
 
-void ProgressBar::Draw() const {
+void ProgressBar::ShowLastStep(std::string_view step) {
+    if (mEnabled) {
+        Draw(step);
+    }
+}
+
+void ProgressBar::Draw(std::string_view step) const {
     const std::size_t filled = mTotal == 0 ? kBarWidth : mDone * kBarWidth / mTotal;
     mOut << "\r[" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ') << "] "
-         << mDone << '/' << mTotal << std::flush;
+         << mDone << '/' << mTotal;
+    if (!step.empty()) {
+        mOut << ' ' << step;
+    }
+    mOut << std::flush;
 }
 
 }  // namespace zorvane

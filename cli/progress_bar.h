@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string_view>
 
 namespace zorvane {
 
@@ -16,9 +17,11 @@ class ProgressBar {
     ProgressBar& operator=(const ProgressBar&) = delete;
 
     void Advance();
+    // Names the step that follows the last advance, such as the flush that ends a batch.
+    void ShowLastStep(std::string_view step);
 
   private:
-    void Draw() const;
+    void Draw(std::string_view step = {}) const;
 
     std::ostream& mOut;
     std::size_t mTotal;

@@ -52,6 +52,14 @@ void ResistorRenderer::SaveUnderValueName(PictureFormat format) {
     WritePicture(Picture(), file.replace_extension(".png"), format);
 }
 
+void ResistorRenderer::AddUnderValueName(PictureFormat format, BatchCommit& batch) const {
+    std::filesystem::path file = mLogic.SaveFilePath();
+    if (format == PictureFormat::Png) {
+        file.replace_extension(".png");
+    }
+    batch.Add(EncodePicture(Picture(), format), file);
+}
+
 void ResistorRenderer::ThrowIfRefused() {
     if (auto message = mPrompts.TakeMessage()) {
         throw RefusedInput(*message);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "batch_commit.h"
 #include "bitmap.h"
 #include "main_window_logic.h"
 #include "picture_format.h"
@@ -31,6 +32,8 @@ class ResistorRenderer {
     // Writes the picture into the image folder under the value panel's text and the tolerance
     // suffix, as Save does; PNG pictures take ".png" in place of ".bmp".
     void SaveUnderValueName(PictureFormat format);
+    // The same file added to a batch, which puts it in place at its commit.
+    void AddUnderValueName(PictureFormat format, BatchCommit& batch) const;
 
     [[nodiscard]] const Bitmap& Picture() const { return mLogic.State().image1; }
     [[nodiscard]] const std::string& Description() const { return mLogic.State().panel5; }

@@ -3,9 +3,6 @@
 namespace zorvane {
 namespace {
 
-constexpr std::array<int, 24> kSeries = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                         33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-
 // How each decade writes a series value with digits a and b.
 constexpr std::array<std::string_view, 7> kRowPatterns = {"aRb", "abR",  "ab0R", "aKb",
                                                           "abK", "ab0K", "aMb"};
@@ -26,7 +23,7 @@ constexpr std::array<ValueText, kE24Count> MakeTexts() {
         text.chars[text.length++] = c;
     };
     for (const std::string_view pattern : kRowPatterns) {
-        for (const int value : kSeries) {
+        for (const int value : kE24Decade) {
             for (const char c : pattern) {
                 if (c == 'a') {
                     append(static_cast<char>('0' + value / 10));
@@ -57,7 +54,7 @@ constexpr std::array<std::string_view, kE24Count> MakeViews() {
 
 constexpr std::array<std::string_view, kE24Count> kViews = MakeViews();
 
-static_assert(kRowPatterns.size() * kSeries.size() + 1 == kE24Count);
+static_assert(kRowPatterns.size() * kE24Decade.size() + 1 == kE24Count);
 
 }  // namespace
 

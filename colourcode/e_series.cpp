@@ -30,10 +30,12 @@ constexpr std::array<std::string_view, 7> kThreeDigitPatterns = {"aRbc", "abRc",
 // The decades run out below 10 megohm; the list closes with the first value of the next one.
 constexpr std::string_view kClosingValue = "10M";
 
-// IEC 60063 builds each series from every second value of the next finer one: E12 and E6 take
-// every second and fourth value of E24, E96 and E48 of E192.
+// IEC 60063 builds each series from every second value of the next finer one: E12, E6 and E3
+// take every second, fourth and eighth value of E24, E96 and E48 of E192.
 [[nodiscard]] std::size_t Step(ESeries series) {
     switch (series) {
+        case ESeries::E3:
+            return 8;
         case ESeries::E6:
         case ESeries::E48:
             return 4;
@@ -90,6 +92,8 @@ constexpr std::string_view kClosingValue = "10M";
 
 std::string_view SeriesName(ESeries series) {
     switch (series) {
+        case ESeries::E3:
+            return "E3";
         case ESeries::E6:
             return "E6";
         case ESeries::E12:
@@ -117,6 +121,7 @@ std::optional<ESeries> SeriesNamed(std::string_view name) {
 
 int SignificantFigures(ESeries series) {
     switch (series) {
+        case ESeries::E3:
         case ESeries::E6:
         case ESeries::E12:
         case ESeries::E24:
@@ -134,6 +139,21 @@ std::vector<std::string> SeriesValues(ESeries series) {
         return TwoDigitValues(Step(series));
     }
     return ThreeDigitValues(Step(series));
+}
+
+std::vector<int> DecadeValues(ESeries series) {
+    const std::size_t step = Step(series);
+    std::vector<int> values;
+    if (SignificantFigures(series) == 2) {
+        for (std::size_t i = 0; i < kE24Decade.size(); i += step) {
+            values.push_back(kE24Decade[i]);
+        }
+        return values;
+    }
+    for (std::size_t i = 0; i < kE192.size(); i += step) {
+        values.push_back(kE192[i]);
+    }
+    return values;
 }
 
 }  // namespace zorvane

@@ -16,10 +16,9 @@ inline constexpr std::uintmax_t kMaxBmpFileBytes = 300ULL * 1024 * 1024;
 [[nodiscard]] Bitmap LoadBmpFile(const std::filesystem::path& file,
                                  const std::string& nameForErrors);
 
-// Writes the picture to a new file beside the target and renames it over the target, so that the
-// target is either the complete new picture or untouched. Any failure of the file system removes
-// the new file and throws CannotCreateFile(target.string()). An empty bitmap has no file form:
-// nothing is written. A picture too large for the format throws EncodeBmp's BitmapNotValid()
+// Saves the picture's file form with SaveFileBytes: the target is either the complete new picture
+// or untouched, and a failure throws CannotCreateFile(target.string()). An empty bitmap has no file
+// form: nothing is written. A picture too large for the format throws EncodeBmp's BitmapNotValid()
 // before any file is touched.
 void SaveBmpFile(const Bitmap& bitmap, const std::filesystem::path& target);
 

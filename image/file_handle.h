@@ -8,6 +8,8 @@ namespace zorvane {
 class FileHandle {
   public:
     explicit FileHandle(int fd) : mFd(fd) {}
+    FileHandle(FileHandle&& other) noexcept : mFd(other.mFd) { other.mFd = -1; }
+    FileHandle& operator=(FileHandle&&) = delete;
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz and runs the three of them side by
+# Builds the libFuzzer targets with clang into build-fuzz and runs all of them side by
 # side for SECONDS each (default 60), so the run takes about SECONDS of wall time.
 # Seeds: the BMP Suite beside the clone (../shared/bmpsuite) and the program's six template
 # pictures. The corpora grow in build-fuzz/corpus and are kept between runs; a crash leaves its
@@ -15,14 +15,17 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 build=build-fuzz
-targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer)
+targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer temporary_name_fuzzer
+  resistance_reading_fuzzer band_decode_fuzzer smd_code_fuzzer)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZORVANE_GUI=OFF -DBUILD_TESTING=OFF -DZORVANE_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" zorvane-templates
 
 corpus="$build/corpus"
-mkdir -p "$corpus/bmp_fuzzer" "$corpus/value_notation_fuzzer" "$corpus/decode_steps_fuzzer" \
-  "$build/artifacts" "$build/logs"
+for target in "${targets[@]}"; do
+  mkdir -p "$corpus/$target"
+done
+mkdir -p "$build/artifacts" "$build/logs"
 
 "$build/assets/zorvane-templates" "$corpus/bmp_fuzzer" >/dev/null
 suite=../shared/bmpsuite
@@ -37,10 +40,21 @@ fi
 for value in 4K7 R47 10M 1R0 999M 4k7 1e3R 0R1 M99; do
   printf '%s' "$value" >"$corpus/value_notation_fuzzer/seed-$value"
 done
+for value in 4K7 R47 0R 1G5 4.7k "2.2 MΩ" "470 ohms" 999G .001; do
+  printf '%s' "$value" >"$corpus/resistance_reading_fuzzer/seed-${value// /_}"
+done
+for code in 472 4R7 R47 000 4701 0R10 01A 68R 96F; do
+  printf '%s' "$code" >"$corpus/smd_code_fuzzer/seed-$code"
+done
+# Band colours by number: black 0 ... white 9, silver 10, gold 11, pink 12.
+printf '\x00' >"$corpus/band_decode_fuzzer/seed-link"
+printf '\x04\x07\x02\x0b' >"$corpus/band_decode_fuzzer/seed-four"
+printf '\x04\x07\x05\x0c\x01\x02' >"$corpus/band_decode_fuzzer/seed-six"
 # Whole decodings: four bands, five bands, and a restart half way.
 printf '\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-four"
 printf '\xf1\x01\x02\x03\x04\x05' >"$corpus/decode_steps_fuzzer/seed-five"
 printf '\x03\x04\xf0\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-restart"
+printf '.zorvane-4711-0.tmp' >"$corpus/temporary_name_fuzzer/seed-ours"
 
 declare -A dict=([bmp_fuzzer]=fuzz/bmp.dict [value_notation_fuzzer]=fuzz/value_notation.dict)
 declare -A pid

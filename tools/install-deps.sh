@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libcli11-dev
   fonts-liberation2 locales
   xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
-  poppler-utils
+  help2man man-db appstream lintian poppler-utils
   clang libclang-rt-14-dev
 )
 

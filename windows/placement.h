@@ -27,4 +27,11 @@ struct WindowPosition {
     return {left < 0 ? 0 : left, top < 0 ? 0 : top};
 }
 
+// Where a window of the given outer size goes when it is centred on the whole screen: each halved
+// difference truncated towards zero.
+[[nodiscard]] constexpr WindowPosition ScreenCentredPlacement(int screenWidth, int screenHeight,
+                                                              int width, int height) {
+    return {(screenWidth - width) / 2, (screenHeight - height) / 2};
+}
+
 }  // namespace zorvane

@@ -1,8 +1,9 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <exception>
+#include <string>
 
 #include "error_box.h"
+#include "error_message_box.h"
 #include "program_windows.h"
 
 namespace {
@@ -15,9 +16,8 @@ void RunWindows() {
 
 // What escapes the windows' creation or the message loop is shown once; the program then ends.
 void ShowFatalError(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(zorvane::kApplicationTitle.data()),
-                    QString::fromStdString(zorvane::ErrorBoxText(message)), QMessageBox::Ok);
-    box.exec();
+    zorvane::ShowErrorBox(nullptr, std::string(zorvane::kApplicationTitle),
+                          zorvane::ErrorBoxText(message));
 }
 
 }  // namespace

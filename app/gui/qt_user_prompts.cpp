@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <utility>
+
+#include "error_message_box.h"
 
 namespace zorvane {
 
@@ -37,6 +39,10 @@ std::optional<std::string> QtUserPrompts::InputBox(const std::string& caption,
     dialog.setTextValue(QString::fromStdString(defaultText));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(kMaxValueLength);
         edit->selectAll();
@@ -50,9 +56,7 @@ std::optional<std::string> QtUserPrompts::InputBox(const std::string& caption,
 
 void QtUserPrompts::ErrorMessage(const std::string& text, const std::string& caption) {
     mBeforeDialog();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok, mOwner);
-    box.exec();
+    ShowErrorBox(mOwner, caption, text);
 }
 
 }  // namespace zorvane

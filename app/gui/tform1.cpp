@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "placement.h"
 #include "qt_user_prompts.h"
 #include "resistor_icon.h"
 
@@ -35,8 +36,10 @@ TForm1::TForm1(MainWindowSetup setup, UserPrompts* prompts)
     Connect();
     resize(kFormWidth - kFrameWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kFormWidth / 2, kFormHeight / 2));
+        const QRect area = screen->geometry();
+        const WindowPosition place =
+            ScreenCentredPlacement(area.width(), area.height(), kFormWidth, kFormHeight);
+        move(area.left() + place.left, area.top() + place.top);
     }
     Run([this] { mLogic.FormCreate(); });
     mButton1->setFocus();

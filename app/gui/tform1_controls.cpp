@@ -13,6 +13,7 @@
 #include "colour_buttons.h"
 #include "gradient_widget.h"
 #include "logo.h"
+#include "tcolor.h"
 #include "tform1.h"
 #include "window_fonts.h"
 
@@ -56,12 +57,28 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, int 
     return radio;
 }
 
+// The body-colour buttons stand on a patch of their own colour, not on the gradient.
+QRadioButton* ColouredRadio(QWidget* parent, const char* name, int left, int top, int size,
+                            TColor colour) {
+    auto* radio = Place(new QRadioButton(parent), name, left, top, size, size);
+    radio->setAutoFillBackground(true);
+    radio->setBackgroundRole(QPalette::Window);
+    QPalette palette = radio->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    radio->setPalette(palette);
+    return radio;
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left, int top,
                     int width, int height) {
     auto* button = Place(new QPushButton(text, parent), name, left, top, width, height);
     button->setFont(ArialFont(13, FontStyle::Bold));
     return button;
 }
+
+constexpr TColor kNeutralRadioColour = 0xCCCC00;
+constexpr TColor kBlueRadioColour = 0xCACA00;
+constexpr int kCloseGlyphSize = 18;
 
 struct ColourButtonPlace {
     int tag;
@@ -141,8 +158,8 @@ void TForm1::BuildControls() {
     mPanel5->setTextFormat(Qt::PlainText);
     mPanel5->setFont(ArialFont(13, FontStyle::BoldItalic));
 
-    mRadioButton1 = Place(new QRadioButton(client), "RadioButton1", 9, 121, 15, 15);
-    mRadioButton2 = Place(new QRadioButton(client), "RadioButton2", 8, 144, 17, 17);
+    mRadioButton1 = ColouredRadio(client, "RadioButton1", 9, 121, 15, kNeutralRadioColour);
+    mRadioButton2 = ColouredRadio(client, "RadioButton2", 8, 144, 17, kBlueRadioColour);
 }
 
 void TForm1::BuildColourPanel() {
@@ -180,6 +197,7 @@ void TForm1::BuildColourPanel() {
     mButton2 = Button(mColourPanel, "Button2", QStringLiteral("CLEAR"), 34, 198, 89, 25);
     mBitBtn2 = Button(mColourPanel, "BitBtn2", QStringLiteral("&CLOSE"), 34, 232, 89, 25);
     mBitBtn2->setIcon(CloseGlyph());
+    mBitBtn2->setIconSize(QSize(kCloseGlyphSize, kCloseGlyphSize));
 }
 
 void TForm1::SetTabOrder() {

@@ -1,6 +1,7 @@
 // Copies the logic's state into the widgets after every handler.
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -53,6 +54,13 @@ void TForm1::Mirror() {
     mPanel4->setVisible(state.panel4Visible);
     mColourPanel->setVisible(state.colourPanelVisible);
     mBitBtn1->move(state.bitBtn1Left, mBitBtn1->y());
+    // "&Close" and "&CLOSE" share Alt+C. While the decode panel shows, the key belongs to its
+    // CLOSE, the nearer and less destructive of the two.
+    const QKeySequence closeKey =
+        state.colourPanelVisible ? QKeySequence() : QKeySequence::mnemonic(mBitBtn1->text());
+    if (mBitBtn1->shortcut() != closeKey) {
+        mBitBtn1->setShortcut(closeKey);
+    }
 
     const int clientWidth = state.width - kFrameWidth;
     if (width() != clientWidth) {

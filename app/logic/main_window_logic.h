@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "batch_commit.h"
 #include "colour_types.h"
 #include "decoder.h"
 #include "main_window_state.h"
@@ -99,6 +100,8 @@ class MainWindowLogic {
     std::string mCurrentValue = "4K7";
     std::string mImageDir;
     bool mBatchRun = false;
+    // Set while BatchBtnClick runs: its saves are made durable together at its end.
+    BatchCommit* mBatchCommit = nullptr;
     int mDecodeMode = 0;
     bool mActivated = false;
 };

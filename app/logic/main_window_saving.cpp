@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "batch_commit.h"
 #include "bmp_file.h"
+#include "bmp_writer.h"
 #include "e24_values.h"
 #include "image_folder.h"
 #include "main_window_logic.h"
@@ -31,14 +33,29 @@ void MainWindowLogic::SaveBtnClick() {
     if (!mState.image1HasPicture) {
         return;
     }
+    if (mBatchCommit != nullptr) {
+        mBatchCommit->Add(EncodeBmp(mState.image1), SaveFilePath());
+        return;
+    }
     SaveBmpFile(mState.image1, SaveFilePath());
 }
 
 void MainWindowLogic::BatchBtnClick() {
     mBatchRun = true;
-    for (const auto value : E24Values()) {
-        DrawResistor(std::string(value));
+    BatchCommit commit;
+    mBatchCommit = &commit;
+    try {
+        for (const auto value : E24Values()) {
+            DrawResistor(std::string(value));
+        }
+    } catch (...) {
+        // The pictures before the failed one stay saved, as one by one saves would leave them.
+        mBatchCommit = nullptr;
+        commit.Commit();
+        throw;
     }
+    mBatchCommit = nullptr;
+    commit.Commit();
 }
 
 }  // namespace zorvane

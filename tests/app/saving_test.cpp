@@ -97,6 +97,47 @@ TEST_F(SavingTest, UnwritableFolderStopsTheBatchWithOneBox) {
     EXPECT_TRUE(logic->BatchRun());
 }
 
+// The batch writes its files unflushed and makes them durable together at its end; a file that
+// cannot be created part way still leaves every picture before it in place.
+TEST_F(SavingTest, FolderInTheWayOfOneNameEndsTheBatchAfterTheEarlierPictures) {
+    Start();
+    fs::create_directory(Saved("1K0_5%.bmp"));
+    Run([this] { logic->BatchBtnClick(); });
+
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Cannot create file " + Saved("1K0_5%.bmp").string() + ".");
+    EXPECT_EQ(State().panel2, "1K0");
+    EXPECT_TRUE(logic->BatchRun());
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(scratch.DerivedImages())) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.file_size(), 60354u) << entry.path();
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 72u) << "1R0 to 910R, and nothing else";
+    EXPECT_TRUE(fs::exists(Saved("910R_5%.bmp")));
+    EXPECT_FALSE(fs::exists(Saved("1K1_5%.bmp")));
+    EXPECT_TRUE(fs::is_directory(Saved("1K0_5%.bmp")));
+    const Bitmap last = LoadBmpFile(Saved("910R_5%.bmp"), "x");
+    EXPECT_EQ(last.Pixel(80, 30), kBandColours[9]);
+    EXPECT_EQ(last.Pixel(120, 30), kBandColours[1]);
+    EXPECT_EQ(last.Pixel(145, 30), kBandColours[1]);
+}
+
+TEST_F(SavingTest, ProtectedFileIsNotReplaced) {
+    Start();
+    NewValue("5K6");
+    std::ofstream(Saved("5K6_5%.bmp")) << "kept";
+    fs::permissions(Saved("5K6_5%.bmp"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Run([this] { logic->SaveBtnClick(); });
+
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Cannot create file " + Saved("5K6_5%.bmp").string() + ".");
+    EXPECT_EQ(fs::file_size(Saved("5K6_5%.bmp")), 4u);
+}
+
 TEST_F(SavingTest, DecodedTextNamesTheFileAfterLeavingDecodeMode) {
     Start();
     Run([this] { logic->EnterUnknown1Click(); });

@@ -131,5 +131,27 @@ TEST_F(BatchCommandTest, UnwritableFolderStopsWithThePlatformMessage) {
     EXPECT_EQ(WorkFiles(), std::set<std::string>{"blocker"});
 }
 
+TEST_F(BatchCommandTest, FolderInTheWayEndsTheBatchAfterTheEarlierPictures) {
+    fs::create_directories(Work() / "out" / "1K0_5%.bmp");
+    const CliResult result = RunWithTemplates({"batch", "--dir", "out"});
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Cannot create file out/1K0_5%.bmp\n");
+    const auto files = FilesIn(Work() / "out");
+    std::set<std::string> expected{"1K0_5%.bmp"};
+    for (const auto value : E24Values()) {
+        if (value == "1K0") {
+            break;
+        }
+        expected.insert(std::string(value) + "_5%.bmp");
+    }
+    EXPECT_EQ(files, expected);
+    const fs::path window = WindowBatch({});
+    for (const std::string name : {"1R0_5%.bmp", "910R_5%.bmp"}) {
+        EXPECT_TRUE(Bytes(Work() / "out" / name) == Bytes(window / name)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace zorvane

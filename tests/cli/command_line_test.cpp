@@ -41,8 +41,8 @@ TEST_P(CliUsageTest, ReportsTheProblemAndTheUsageLine) {
 }
 
 const std::string kDraw = "zorvane-cli draw VALUE [--bands 4|5] [--tolerance PCT]";
-const std::string kDecode = "zorvane-cli decode COLOUR COLOUR COLOUR COLOUR [COLOUR]";
-const std::string kBatch = "zorvane-cli batch [--series E6|E12|E24|E48|E96|E192]";
+const std::string kDecode = "zorvane-cli decode COLOUR... [--json]";
+const std::string kBatch = "zorvane-cli batch [--series E3|E6|E12|E24|E48|E96|E192]";
 const std::string kProgram = "zorvane-cli [--help | --version] COMMAND";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,21 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"OptionWithoutValue", {"draw", "4K7", "--bands"}, "--bands needs a value", kDraw},
         UsageCase{"UnknownOption", {"draw", "4K7", "--size", "2"}, "unknown option --size", kDraw},
         UsageCase{"DashedValue", {"draw", "-4K7"}, "unknown option -4K7", kDraw},
-        UsageCase{"ThreeColours",
-                  {"decode", "red", "red", "red"},
-                  "decode takes 4 or 5 colours, not 3",
+        UsageCase{"TwoColours",
+                  {"decode", "red", "red"},
+                  "decode takes 1, 3, 4, 5 or 6 colours, not 2",
                   kDecode},
-        UsageCase{"SixColours",
-                  {"decode", "red", "red", "red", "red", "red", "red"},
-                  "decode takes 4 or 5 colours, not 6",
+        UsageCase{"SevenColours",
+                  {"decode", "red", "red", "red", "red", "red", "red", "red"},
+                  "decode takes 1, 3, 4, 5 or 6 colours, not 7",
                   kDecode},
         UsageCase{"UnknownColour",
-                  {"decode", "pink", "red", "red", "gold"},
-                  "unknown colour \"pink\"",
+                  {"decode", "rose", "red", "red", "gold"},
+                  "unknown colour \"rose\"",
                   kDecode},
         UsageCase{"UnknownSeries",
-                  {"batch", "--series", "E3"},
-                  "--series takes E6, E12, E24, E48, E96 or E192, not \"E3\"",
+                  {"batch", "--series", "E5"},
+                  "--series takes E3, E6, E12, E24, E48, E96 or E192, not \"E5\"",
                   kBatch},
         UsageCase{"ThreeDigitSeriesWithFourBands",
                   {"batch", "--series", "E48"},
@@ -218,12 +218,16 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpCase{"HelpWinsOverBadArguments", {"draw", "--size", "-h"}, kDraw, true},
                     HelpCase{"Decode", {"decode", "--help"}, kDecode, false},
                     HelpCase{"Batch", {"batch", "--help"}, kBatch, true},
-                    HelpCase{"Table", {"table", "--help"}, "zorvane-cli table", false}),
+                    HelpCase{"Table", {"table", "--help"}, "zorvane-cli table", false},
+                    HelpCase{"Code", {"code", "--help"}, "zorvane-cli code VALUE", false},
+                    HelpCase{"Smd", {"smd", "--help"}, "zorvane-cli smd CODE", false},
+                    HelpCase{"Nearest", {"nearest", "--help"}, "zorvane-cli nearest VALUE", false}),
     CaseName<HelpCase>);
 
 TEST_F(CliHelpTest, ProgramHelpListsEveryCommand) {
     const CliResult result = Run({"--help"});
-    for (const std::string command : {"draw", "decode", "batch", "table"}) {
+    for (const std::string command :
+         {"draw", "decode", "batch", "table", "code", "smd", "nearest"}) {
         EXPECT_NE(result.out.find("\n  " + command + " "), std::string::npos) << command;
     }
 }

@@ -1,7 +1,12 @@
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <optional>
 #include <ostream>
 
 #include "case_name.h"
 #include "cli_test_fixture.h"
+#include "json_document.h"
 
 namespace zorvane {
 namespace {
@@ -31,32 +36,55 @@ TEST_P(DecodeCommandTest, PrintsValueThenDescription) {
     EXPECT_EQ(result.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, DecodeCommandTest,
-                         testing::Values(DecodeCase{"FourKSeven",
-                                                    {"yellow", "violet", "red", "gold"},
-                                                    "4K7  5%",
-                                                    " Yellow - Violet - Red - Gold "},
-                                         DecodeCase{"SilverMultiplier",
-                                                    {"brown", "black", "silver", "gold"},
-                                                    "R1  5%",
-                                                    " Brown - Black - Silver - Gold "},
-                                         DecodeCase{"BlackMultiplierSilverTolerance",
-                                                    {"brown", "black", "black", "silver"},
-                                                    "10R  10%",
-                                                    " Brown - Black - Black - Silver "},
-                                         DecodeCase{"AnyLetterCase",
-                                                    {"Yellow", "VIOLET", "rEd", "GOLD"},
-                                                    "4K7  5%",
-                                                    " Yellow - Violet - Red - Gold "},
-                                         DecodeCase{"FiveBandsAllWhite",
-                                                    {"white", "white", "white", "white", "red"},
-                                                    "999000M  2%",
-                                                    " White - White - White - White - Red "},
-                                         DecodeCase{"GrayIsGrey",
-                                                    {"brown", "black", "black", "gray", "brown"},
-                                                    "10000M  1%",
-                                                    " Brown - Black - Black - Grey - Brown "}),
-                         CaseName<DecodeCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Bands, DecodeCommandTest,
+    testing::Values(DecodeCase{"FourKSeven",
+                               {"yellow", "violet", "red", "gold"},
+                               "4K7  5%",
+                               " Yellow - Violet - Red - Gold "},
+                    DecodeCase{"SilverMultiplier",
+                               {"brown", "black", "silver", "gold"},
+                               "R1  5%",
+                               " Brown - Black - Silver - Gold "},
+                    DecodeCase{"BlackMultiplierSilverTolerance",
+                               {"brown", "black", "black", "silver"},
+                               "10R  10%",
+                               " Brown - Black - Black - Silver "},
+                    DecodeCase{"AnyLetterCase",
+                               {"Yellow", "VIOLET", "rEd", "GOLD"},
+                               "4K7  5%",
+                               " Yellow - Violet - Red - Gold "},
+                    DecodeCase{"FiveBandsAllWhite",
+                               {"white", "white", "white", "white", "red"},
+                               "999000M  2%",
+                               " White - White - White - White - Red "},
+                    DecodeCase{"GrayIsGrey",
+                               {"brown", "black", "black", "gray", "brown"},
+                               "10000M  1%",
+                               " Brown - Black - Black - Grey - Brown "},
+                    DecodeCase{"ZeroOhmLink", {"black"}, "0R", " Black "},
+                    DecodeCase{"ThreeBands",
+                               {"yellow", "violet", "red"},
+                               "4K7  20%",
+                               " Yellow - Violet - Red "},
+                    DecodeCase{"PinkInFourBands",
+                               {"yellow", "violet", "pink", "gold"},
+                               "R047  5%",
+                               " Yellow - Violet - Pink - Gold "},
+                    DecodeCase{"PinkInFiveBands",
+                               {"red", "red", "green", "PINK", "blue"},
+                               "R225  0.25%",
+                               " Red - Red - Green - Pink - Blue "},
+                    DecodeCase{"SixBands",
+                               {"brown", "black", "black", "brown", "brown", "red"},
+                               "1K  1%  50 ppm/K",
+                               " Brown - Black - Black - Brown - Brown - Red "},
+                    DecodeCase{"SixBandsGreyTolerance",
+                               {"yellow", "violet", "green", "red", "grey", "grey"},
+                               "47K5  0.01%  1 ppm/K",
+                               " Yellow - Violet - Green - Red - Grey - "
+                               "Grey "}),
+    CaseName<DecodeCase>);
 
 struct RefusedCase {
     std::string name;
@@ -91,8 +119,135 @@ INSTANTIATE_TEST_SUITE_P(Colours, DecodeRefusalTest,
                                                      "band 2: Gold cannot be chosen here"},
                                          RefusedCase{"SilverThirdOfFive",
                                                      {"brown", "black", "silver", "red", "brown"},
-                                                     "band 3: Silver cannot be chosen here"}),
+                                                     "band 3: Silver cannot be chosen here"},
+                                         RefusedCase{"SingleBandNotBlack",
+                                                     {"red"},
+                                                     "Band 1 is red, but a single band is the "
+                                                     "zero-ohm link, which is black."},
+                                         RefusedCase{"GoldDigitOfThree",
+                                                     {"gold", "red", "red"},
+                                                     "Band 1 is gold, which stands for no digit."},
+                                         RefusedCase{"PinkAsDigit",
+                                                     {"red", "pink", "red", "gold"},
+                                                     "Band 2 is pink, which stands for no digit."},
+                                         RefusedCase{"DigitOnlyColourAsTolerance",
+                                                     {"red", "red", "red", "pink", "white"},
+                                                     "Band 5 is white, which stands for no "
+                                                     "tolerance."},
+                                         RefusedCase{"NoCoefficient",
+                                                     {"red", "red", "red", "red", "brown", "gold"},
+                                                     "Band 6 is gold, which stands for no "
+                                                     "temperature coefficient."}),
                          CaseName<RefusedCase>);
+
+struct JsonCase {
+    std::string name;
+    std::vector<std::string> colours;
+    double ohms;
+    std::string value;
+    std::string tolerance;
+    std::optional<int> tcr;
+    std::string description;
+};
+
+void PrintTo(const JsonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DecodeJsonTest : public CliTest, public testing::WithParamInterface<JsonCase> {};
+
+TEST_P(DecodeJsonTest, GivesEveryField) {
+    const auto& c = GetParam();
+    std::vector<std::string> args{"decode"};
+    args.insert(args.end(), c.colours.begin(), c.colours.end());
+    args.emplace_back("--json");
+
+    const CliResult result = Run(args);
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json["ohms"].toDouble(-1), c.ohms);
+    EXPECT_EQ(json["value"].toString().toStdString(), c.value);
+    EXPECT_EQ(json["tolerance"].toString().toStdString(), c.tolerance);
+    if (c.tcr) {
+        EXPECT_EQ(json["tcr_ppm"].toInt(-1), *c.tcr);
+    } else {
+        EXPECT_TRUE(json["tcr_ppm"].isNull());
+    }
+    EXPECT_EQ(json["description"].toString().toStdString(), c.description);
+    const QJsonArray bands = json["bands"].toArray();
+    ASSERT_EQ(bands.size(), static_cast<qsizetype>(c.colours.size()));
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        EXPECT_EQ(
+            bands[i].toString().toLower().toStdString(),
+            QString::fromStdString(c.colours[static_cast<std::size_t>(i)]).toLower().toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, DecodeJsonTest,
+    testing::Values(JsonCase{"WindowsFourBands",
+                             {"yellow", "violet", "red", "gold"},
+                             4700,
+                             "4K7",
+                             "5%",
+                             std::nullopt,
+                             " Yellow - Violet - Red - Gold "},
+                    // The window multiplies 47 by 0.01 in doubles; the document gives 0.47.
+                    JsonCase{"WindowsSilverMultiplier",
+                             {"yellow", "violet", "silver", "gold"},
+                             0.47,
+                             "R47",
+                             "5%",
+                             std::nullopt,
+                             " Yellow - Violet - Silver - Gold "},
+                    // 803 × 0.01 comes out just below 8.03; the document gives 8.03.
+                    JsonCase{"WindowsFiveBandsSilverMultiplier",
+                             {"grey", "black", "orange", "silver", "brown"},
+                             8.03,
+                             "8R03",
+                             "1%",
+                             std::nullopt,
+                             " Grey - Black - Orange - Silver - Brown "},
+                    JsonCase{"ThreeBands",
+                             {"red", "red", "red"},
+                             2200,
+                             "2K2",
+                             "20%",
+                             std::nullopt,
+                             " Red - Red - Red "},
+                    JsonCase{"Pink",
+                             {"brown", "black", "pink", "brown"},
+                             0.01,
+                             "R01",
+                             "1%",
+                             std::nullopt,
+                             " Brown - Black - Pink - Brown "},
+                    JsonCase{"SixBands",
+                             {"red", "red", "black", "orange", "violet", "orange"},
+                             220000,
+                             "220K",
+                             "0.1%",
+                             15,
+                             " Red - Red - Black - Orange - Violet - Orange "}),
+    CaseName<JsonCase>);
+
+TEST_F(CliTest, DecodeJsonOfTheZeroOhmLinkHasNoTolerance) {
+    const CliResult result = Run({"decode", "black", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json["ohms"].toDouble(-1), 0);
+    EXPECT_EQ(json["value"].toString().toStdString(), "0R");
+    EXPECT_TRUE(json["tolerance"].isNull());
+    EXPECT_TRUE(json["tcr_ppm"].isNull());
+}
+
+TEST_F(CliTest, DecodeJsonRefusalStaysOnStderrWithStatusTwo) {
+    const CliResult result = Run({"decode", "--json", "black", "violet", "red", "gold"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "band 1: Black cannot be chosen here\n");
+}
 
 }  // namespace
 }  // namespace zorvane

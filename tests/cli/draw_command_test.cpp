@@ -146,5 +146,15 @@ TEST_F(DrawOutputTest, TemplatesOptionWinsOverTheEnvironment) {
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
+// Scripts append options to a default command line: the last occurrence wins.
+TEST_F(DrawOutputTest, LaterOptionReplacesAnEarlierOne) {
+    const CliResult result = RunWithTemplates(
+        {"draw", "4K7", "--bands", "4", "--body", "blue", "--bands=5", "--body", "neutral"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, " Yellow - Violet - Black - Brown - Brown\n");
+    EXPECT_EQ(LoadBmpFile(Work() / "4K7_1%.bmp", "x"),
+              Window({BandCode::FiveBand}, "4K7").picture);
+}
+
 }  // namespace
 }  // namespace zorvane

@@ -17,6 +17,8 @@ namespace zorvane {
 namespace {
 
 // The series of IEC 60063 for one decade, typed from the standard's tables.
+const std::vector<int> kE3 = {10, 22, 47};
+
 const std::vector<int> kE6 = {10, 15, 22, 33, 47, 68};
 
 const std::vector<int> kE12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
@@ -105,6 +107,10 @@ TEST_P(ESeriesTest, TextsUseTheDigitsOfTheSeries) {
     }
 }
 
+TEST_P(ESeriesTest, DecadeIsTheStandardsTable) {
+    EXPECT_EQ(DecadeValues(GetParam().series), *GetParam().decade);
+}
+
 TEST_P(ESeriesTest, ValuesRiseStrictly) {
     double previous = 0.0;
     for (const auto& value : SeriesValues(GetParam().series)) {
@@ -131,7 +137,8 @@ TEST_P(ESeriesTest, HoldsItsLandmarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Series, ESeriesTest,
-    testing::Values(SeriesCase{"E6", ESeries::E6, &kE6, {"1R0", "1R5", "68R", "470K", "6M8"}},
+    testing::Values(SeriesCase{"E3", ESeries::E3, &kE3, {"1R0", "2R2", "4R7", "47K", "4M7"}},
+                    SeriesCase{"E6", ESeries::E6, &kE6, {"1R0", "1R5", "68R", "470K", "6M8"}},
                     SeriesCase{"E12", ESeries::E12, &kE12, {"1R2", "82R", "820R", "3K9", "8M2"}},
                     SeriesCase{"E24", ESeries::E24, &kE24, {"2R7", "30R", "330R", "4K3", "9M1"}},
                     SeriesCase{"E48", ESeries::E48, &kE48, {"1R00", "1R05", "95R3", "9M53"}},
@@ -166,7 +173,7 @@ TEST(ESeriesOrderTest, E24IsTheBatchList) {
 }
 
 TEST(ESeriesOrderTest, UnknownNamesAreNoSeries) {
-    EXPECT_EQ(SeriesNamed("E3"), std::nullopt);
+    EXPECT_EQ(SeriesNamed("E5"), std::nullopt);
     EXPECT_EQ(SeriesNamed("e24"), std::nullopt);
     EXPECT_EQ(SeriesNamed(""), std::nullopt);
     EXPECT_EQ(SeriesNamed("E24 "), std::nullopt);

@@ -78,6 +78,39 @@ for size in "${ICON_SIZES[@]}"; do
         fail "${icon#"$scratch"/} is $(png_size "$icon"), not ${size}x$size"
 done
 
+# What distributions look for: manual pages that render without warnings, the bash completion,
+# the AppStream metainfo, the licence and the changelog.
+for page in zorvane zorvane-cli; do
+    manual=$prefix/share/man/man1/$page.1.gz
+    expect_file "$manual"
+    if command -v man >/dev/null; then
+        warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+        [[ -z $warnings ]] || fail "$page(1) renders with warnings: $warnings"
+        MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q "^NAME" || fail "$page(1) does not render"
+    fi
+done
+for command in draw decode batch table; do
+    gzip -dc "$prefix/share/man/man1/zorvane-cli.1.gz" | grep -qx "\.SS $command" ||
+        fail "zorvane-cli(1) has no section for $command"
+done
+expect_file "$prefix/share/bash-completion/completions/zorvane-cli"
+grep -q "complete -F _zorvane_cli zorvane-cli" "$prefix/share/bash-completion/completions/zorvane-cli" ||
+    fail "the completion file does not complete zorvane-cli"
+
+metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
+expect_file "$metainfo"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo names no licence"
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the metainfo does not validate"
+fi
+
+expect_file "$prefix/share/doc/zorvane/copyright"
+grep -q "^License: MIT$" "$prefix/share/doc/zorvane/copyright" || fail "the copyright file names no MIT licence"
+expect_file "$prefix/share/doc/zorvane/changelog.gz"
+gzip -t "$prefix/share/doc/zorvane/changelog.gz" || fail "the changelog is not gzip"
+
 # The program makes the image folder beside itself only after the four overlay pictures loaded,
 # and the body picture loads before that: the folder appearing shows all six were found.
 mkdir "$scratch/home"

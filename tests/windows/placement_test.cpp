@@ -3,6 +3,7 @@
 #include "placement.h"
 
 using zorvane::FirstPlacement;
+using zorvane::ScreenCentredPlacement;
 using zorvane::WindowFrame;
 
 class PlacementTest : public QObject {
@@ -11,6 +12,8 @@ class PlacementTest : public QObject {
   private slots:
     void firstPlacement_data();
     void firstPlacement();
+    void screenCentredPlacement_data();
+    void screenCentredPlacement();
 };
 
 void PlacementTest::firstPlacement_data() {
@@ -46,6 +49,36 @@ void PlacementTest::firstPlacement() {
     QFETCH(int, expectedTop);
 
     const auto place = FirstPlacement({mainLeft, mainTop, mainWidth, mainHeight}, width, height);
+    QCOMPARE(place.left, expectedLeft);
+    QCOMPARE(place.top, expectedTop);
+}
+
+void PlacementTest::screenCentredPlacement_data() {
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("expectedLeft");
+    QTest::addColumn<int>("expectedTop");
+
+    QTest::newRow("main window on 1024 by 768") << 1024 << 768 << 624 << 334 << 200 << 217;
+    QTest::newRow("main window on 800 by 600") << 800 << 600 << 624 << 334 << 88 << 133;
+    QTest::newRow("odd differences truncated") << 1023 << 767 << 624 << 334 << 199 << 216;
+    QTest::newRow("wide screen") << 1920 << 1080 << 624 << 334 << 648 << 373;
+    QTest::newRow("screen narrower than the window, towards zero")
+        << 623 << 333 << 624 << 334 << 0 << 0;
+    QTest::newRow("far smaller screen") << 600 << 300 << 624 << 334 << -12 << -17;
+}
+
+void PlacementTest::screenCentredPlacement() {
+    QFETCH(int, screenWidth);
+    QFETCH(int, screenHeight);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, expectedLeft);
+    QFETCH(int, expectedTop);
+
+    const auto place = ScreenCentredPlacement(screenWidth, screenHeight, width, height);
     QCOMPARE(place.left, expectedLeft);
     QCOMPARE(place.top, expectedTop);
 }

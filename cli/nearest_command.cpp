@@ -1,0 +1,134 @@
+#include "nearest_command.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <array>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "band_code.h"
+#include "code_json.h"
+#include "json_output.h"
+#include "letter_notation.h"
+#include "nearest_value.h"
+#include "option_checks.h"
+#include "value_argument.h"
+#include "value_notation.h"
+
+namespace zorvane {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "zorvane-cli nearest VALUE [--series E3|E6|E12|E24|E48|E96|E192] [--json]";
+
+constexpr std::string_view kDetails =
+    R"(Prints the standard value of an E series nearest to VALUE (by linear distance;
+half way between two, the larger), how far it lies from VALUE in percent, the
+standard values below and above it, and the bands of each: the 4-band code for
+E3 to E24, the 5-band code for E48 to E192. The series cover what their bands
+show: E3 to E24 from 0.01 ohm to 91 gigaohm, E48 to E192 from 0.1 ohm to 988
+gigaohm. Default series: E24.
+)";
+
+struct NearestArguments {
+    std::vector<std::string> values;
+    std::optional<std::string> series;
+    bool json = false;
+};
+
+[[nodiscard]] QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// "-2.08%", "+6.25%", "+0.00%".
+[[nodiscard]] std::string PercentText(double percent) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
+                                      std::chars_format::fixed, 2);
+    const std::string number(buffer.data(), result.ptr);
+    return (number.front() == '-' ? "" : "+") + number + "%";
+}
+
+struct Neighbour {
+    Milliohms value;
+    double errorPercent;
+    ResistorCode code;
+};
+
+[[nodiscard]] Neighbour Describe(Milliohms standard, Milliohms value, ESeries series) {
+    return {standard, ErrorPercent(standard, value),
+            EncodeResistor(standard, {BandCountOf(series), std::nullopt, std::nullopt})};
+}
+
+[[nodiscard]] QJsonValue NeighbourJson(const std::optional<Neighbour>& neighbour) {
+    if (!neighbour) {
+        return QJsonValue();
+    }
+    return QJsonObject{{"ohms", JsonOhms(neighbour->value)},
+                       {"value", Text(LetterNotation(neighbour->value))},
+                       {"error_percent", neighbour->errorPercent},
+                       {"bands", BandWordsJson(neighbour->code.bands)}};
+}
+
+[[nodiscard]] std::string NeighbourLine(std::string_view label,
+                                        const std::optional<Neighbour>& neighbour) {
+    std::string line(label);
+    if (!neighbour) {
+        return line + " -\n";
+    }
+    return line + " " + LetterNotation(neighbour->value) + "  " +
+           PercentText(neighbour->errorPercent) + "  " + BandWordsLine(neighbour->code.bands) +
+           "\n";
+}
+
+void RunNearest(const NearestArguments& arguments, const CliContext& context) {
+    const Milliohms value = ReadValueArgument(arguments.values, "nearest");
+    const ESeries series =
+        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+    const NearestValue found = NearestStandardValue(value, series);
+    const Neighbour nearest = Describe(found.nearest, value, series);
+    std::optional<Neighbour> below;
+    std::optional<Neighbour> above;
+    if (found.below) {
+        below = Describe(*found.below, value, series);
+    }
+    if (found.above) {
+        above = Describe(*found.above, value, series);
+    }
+    if (arguments.json) {
+        PrintJson(context.out, QJsonObject{{"ohms", JsonOhms(value)},
+                                           {"value", Text(LetterNotation(value))},
+                                           {"series", Text(std::string(SeriesName(series)))},
+                                           {"nearest", NeighbourJson(nearest)},
+                                           {"below", NeighbourJson(below)},
+                                           {"above", NeighbourJson(above)}});
+        return;
+    }
+    context.out << NeighbourLine("nearest", nearest) << NeighbourLine("below  ", below)
+                << NeighbourLine("above  ", above);
+}
+
+}  // namespace
+
+CommandInfo AddNearestCommand(CLI::App& program, const CliContext& context) {
+    auto arguments = std::make_shared<NearestArguments>();
+    CLI::App* command =
+        program.add_subcommand("nearest", "find the nearest standard value of an E series");
+    command->add_option("VALUE", arguments->values, "the value, e.g. 4K8 or 4.8k")->type_name("");
+    KeepLastOccurrence(command
+                           ->add_option("--series", arguments->series,
+                                        "E3, E6, E12, E24 (default), E48, E96 or E192")
+                           ->type_name("NAME")
+                           ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
+                                         "E3, E6, E12, E24, E48, E96 or E192", true)));
+    command->add_flag("--json", arguments->json,
+                      "print one JSON document: ohms, value, series, nearest, below, above");
+    command->callback([arguments, &context] { RunNearest(*arguments, context); });
+    return {command, kUsage, kDetails};
+}
+
+}  // namespace zorvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "band_meaning.h"
+#include "code_refused.h"
+#include "iec_colour.h"
+#include "milliohms.h"
+
+namespace zorvane {
+
+// What is asked of the bands of a value.
+struct BandCodeRequest {
+    std::optional<int> bands;                // 1, 3, 4, 5 or 6; nothing: chosen from the rest
+    std::optional<double> tolerancePercent;  // nothing: the default of the band count
+    std::optional<int> tcrPpm;               // set: 6 bands
+};
+
+// The bands of a value in the colour code of IEC 60062 (2016).
+struct ResistorCode {
+    Milliohms value = 0;
+    std::vector<IecColour> bands;            // first band first, as printed on the part
+    std::optional<double> tolerancePercent;  // nothing for the zero-ohm link
+    std::optional<int> tcrPpm;               // set for 6 bands only
+};
+
+// The bands of a value. Without a band count: 1 band for zero, 6 when a temperature coefficient
+// is asked for, 3 for ±20%, 5 for ±2% or tighter or a value with three significant figures,
+// else 4. Default tolerance: 20% for 3 bands, 5% for 4, 1% for 5 and 6. 3 and 4 bands show two
+// significant figures, 5 and 6 three, under multipliers from x0.001 (pink) to x10^9 (white).
+// Throws CodeRefused when the bands cannot show the value exactly (the message names the nearest
+// values they can show) or the request asks for what no band stands for.
+[[nodiscard]] ResistorCode EncodeResistor(Milliohms value, const BandCodeRequest& request);
+
+// The value and tolerance that 1, 3, 4, 5 or 6 bands stand for. Throws CodeRefused naming the
+// first band that cannot stand where it is, and why.
+[[nodiscard]] ResistorCode DecodeBands(std::span<const IecColour> bands);
+
+}  // namespace zorvane
