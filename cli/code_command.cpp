@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "band_code.h"
+#include "band_code_options.h"
 #include "code_json.h"
 #include "json_output.h"
-#include "number_grammar.h"
 #include "option_checks.h"
-#include "usage_error.h"
 #include "value_argument.h"
 
 namespace zorvane {
@@ -41,35 +40,13 @@ Coefficients (ppm/K): 1 grey, 5 violet, 10 blue, 15 orange, 20 green,
 
 struct CodeArguments {
     std::vector<std::string> values;
-    std::optional<std::string> bands;
-    std::optional<std::string> tolerance;
-    std::optional<int> tcr;
+    BandCodeOptions code;
     bool json = false;
 };
 
-// "5", "0.05" or "5%", read with "." whatever the locale.
-[[nodiscard]] double ReadPercent(std::string text) {
-    if (text.ends_with('%')) {
-        text.pop_back();
-    }
-    const NumberRead read = ReadNumber(text);
-    if (read.status != NumberRead::Status::Ok || read.value <= 0.0) {
-        throw UsageError("--tolerance takes a percentage such as 5 or 0.25, not \"" + text + "\"");
-    }
-    return read.value;
-}
-
 void RunCode(const CodeArguments& arguments, const CliContext& context) {
     const Milliohms value = ReadValueArgument(arguments.values, "code");
-    BandCodeRequest request;
-    if (arguments.bands) {
-        request.bands = std::stoi(*arguments.bands);
-    }
-    if (arguments.tolerance) {
-        request.tolerancePercent = ReadPercent(*arguments.tolerance);
-    }
-    request.tcrPpm = arguments.tcr;
-    const ResistorCode code = EncodeResistor(value, request);
+    const ResistorCode code = EncodeResistor(value, BandCodeRequestOf(arguments.code));
     if (arguments.json) {
         PrintJson(context.out, CodeJson(code));
         return;
@@ -83,16 +60,7 @@ CommandInfo AddCodeCommand(CLI::App& program, const CliContext& context) {
     auto arguments = std::make_shared<CodeArguments>();
     CLI::App* command = program.add_subcommand("code", "print the colour bands of a value");
     command->add_option("VALUE", arguments->values, "the value, e.g. 4K7 or 4.7k")->type_name("");
-    KeepLastOccurrence(command->add_option("--bands", arguments->bands, "1, 3, 4, 5 or 6 bands")
-                           ->type_name("N")
-                           ->check(OneOf({"1", "3", "4", "5", "6"}, "1, 3, 4, 5 or 6")));
-    KeepLastOccurrence(
-        command->add_option("--tolerance", arguments->tolerance, "the tolerance in percent")
-            ->type_name("PCT"));
-    KeepLastOccurrence(command
-                           ->add_option("--tcr", arguments->tcr,
-                                        "the temperature coefficient in ppm/K (makes 6 bands)")
-                           ->type_name("PPM"));
+    AddBandCodeOptions(*command, arguments->code);
     command->add_flag("--json", arguments->json,
                       "print one JSON document: ohms, value, bands, tolerance, tcr_ppm");
     command->callback([arguments, &context] { RunCode(*arguments, context); });

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "art_command.h"
 #include "batch_command.h"
 #include "code_command.h"
 #include "code_refused.h"
@@ -17,6 +18,7 @@
 #include "draw_command.h"
 #include "exit_status.h"
 #include "help_formatter.h"
+#include "labels_command.h"
 #include "nearest_command.h"
 #include "refused_input.h"
 #include "smd_command.h"
@@ -101,7 +103,8 @@ void BuildProgram(Program& program, const CliContext& context) {
         AddBatchCommand(program.app, context),   AddTableCommand(program.app, context),
         AddCodeCommand(program.app, context),    AddSmdCommand(program.app, context),
         AddNearestCommand(program.app, context), AddCombineCommand(program.app, context),
-        AddDividerCommand(program.app, context)};
+        AddDividerCommand(program.app, context), AddArtCommand(program.app, context),
+        AddLabelsCommand(program.app, context)};
     for (const auto& command : program.commands) {
         formatter->Describe(command.app, std::string(command.usage), std::string(command.details));
         command.app->footer((command.readsTemplates ? TemplateHelp(context) : std::string()) +

@@ -152,8 +152,7 @@ TEST_F(DrawOutputTest, LaterOptionReplacesAnEarlierOne) {
         {"draw", "4K7", "--bands", "4", "--body", "blue", "--bands=5", "--body", "neutral"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, " Yellow - Violet - Black - Brown - Brown\n");
-    EXPECT_EQ(LoadBmpFile(Work() / "4K7_1%.bmp", "x"),
-              Window({BandCode::FiveBand}, "4K7").picture);
+    EXPECT_EQ(LoadBmpFile(Work() / "4K7_1%.bmp", "x"), Window({BandCode::FiveBand}, "4K7").picture);
 }
 
 }  // namespace
