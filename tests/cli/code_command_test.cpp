@@ -7,6 +7,7 @@
 #include "case_name.h"
 #include "cli_test_fixture.h"
 #include "json_document.h"
+#include "refusal_case.h"
 
 namespace zorvane {
 namespace {
@@ -157,17 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.01%",
                  1}),
     CaseName<CodeCase>);
-
-struct RefusalCase {
-    std::string name;
-    std::vector<std::string> args;  // after "code"
-    int status;
-    std::string err;
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class CodeRefusalTest : public CliTest, public testing::WithParamInterface<RefusalCase> {};
 

@@ -8,6 +8,7 @@
 #include "case_name.h"
 #include "cli_test_fixture.h"
 #include "json_document.h"
+#include "refusal_case.h"
 
 namespace zorvane {
 namespace {
@@ -146,17 +147,6 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          3300,
                                          (3300.0 / 10100 * 3 - 1) * 100}),
                          CaseName<DividerCase>);
-
-struct RefusalCase {
-    std::string name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class DividerRefusalTest : public CliTest, public testing::WithParamInterface<RefusalCase> {};
 

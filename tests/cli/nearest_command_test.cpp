@@ -7,6 +7,7 @@
 #include "case_name.h"
 #include "cli_test_fixture.h"
 #include "json_document.h"
+#include "refusal_case.h"
 
 namespace zorvane {
 namespace {
@@ -128,17 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
             Standard{"976G", 9.76e11, -2300.0 / 999, "-2.30%", "white violet blue white brown"},
             std::nullopt}),
     CaseName<NearestCase>);
-
-struct RefusalCase {
-    std::string name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class NearestRefusalTest : public CliTest, public testing::WithParamInterface<RefusalCase> {};
 

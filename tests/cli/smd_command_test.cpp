@@ -6,6 +6,7 @@
 #include "case_name.h"
 #include "cli_test_fixture.h"
 #include "json_document.h"
+#include "refusal_case.h"
 
 namespace zorvane {
 namespace {
@@ -117,17 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"BelowOneOhm", "R47", "R47", "0R47", std::nullopt, 0.47},
                     EncodeCase{"Zero", "0", "000", "0000", std::nullopt, 0}),
     CaseName<EncodeCase>);
-
-struct RefusalCase {
-    std::string name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SmdRefusalTest : public CliTest, public testing::WithParamInterface<RefusalCase> {};
 
