@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "outside_text.h"
+
 namespace zorvane {
 namespace {
 
@@ -220,7 +222,7 @@ std::optional<ResistanceReading> ReadResistance(std::string_view text) {
 Milliohms ResistanceFromText(std::string_view text) {
     const Parsed parsed = Parse(text);
     const auto& reading = parsed.reading;
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    const std::string quoted = Quoted(text);
     if (parsed.megaOrMilli) {
         const std::string& number = *parsed.megaOrMilli;
         throw CodeRefused(quoted + " could be mega or milli: write " + number + "M for megohm or " +

@@ -7,6 +7,7 @@
 
 #include "e_series.h"
 #include "letter_notation.h"
+#include "outside_text.h"
 #include "significant_figures.h"
 
 namespace zorvane {
@@ -48,10 +49,6 @@ constexpr int kMaxPowerDigit = 9;
     return decade;
 }
 
-[[nodiscard]] std::string Quoted(std::string_view code) {
-    return "\"" + std::string(code) + "\"";
-}
-
 [[nodiscard]] Milliohms Scaled(std::int64_t digits, int ohmExponent) {
     const int exponent = ohmExponent + 3;
     return exponent >= 0 ? digits * PowerOfTen(exponent) : digits / PowerOfTen(-exponent);
@@ -76,7 +73,8 @@ constexpr int kMaxPowerDigit = 9;
     const auto found = std::find_if(kEia96Letters.begin(), kEia96Letters.end(),
                                     [letter](const auto& entry) { return entry.letter == letter; });
     if (found == kEia96Letters.end()) {
-        throw CodeRefused("The EIA-96 code " + Quoted(code) + " ends in " + std::string(1, letter) +
+        throw CodeRefused("The EIA-96 code " + Quoted(code) + " ends in " +
+                          WithoutControls(std::string(1, letter)) +
                           ", which is no multiplier letter (Z, Y or R, X or S, A, B or H, C, D, "
                           "E, F).");
     }
@@ -108,10 +106,12 @@ constexpr int kMaxPowerDigit = 9;
     const SmdForm form = code.size() == 3 ? SmdForm::ThreeDigit : SmdForm::FourDigit;
     const auto points =
         std::count_if(code.begin(), code.end(), [](char c) { return Upper(c) == 'R'; });
-    for (const char c : code) {
-        if (!IsDigit(c) && Upper(c) != 'R') {
-            throw CodeRefused("The SMD code " + Quoted(code) + " holds " + std::string(1, c) +
-                              "; codes of " + std::to_string(code.size()) +
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (!IsDigit(code[i]) && Upper(code[i]) != 'R') {
+            const std::string_view character = code.substr(i, FirstCharacterSize(code.substr(i)));
+            throw CodeRefused("The SMD code " + Quoted(code) + " holds " +
+                              WithoutControls(character) + "; codes of " +
+                              std::to_string(code.size()) +
                               " characters hold digits and at most one R.");
         }
     }

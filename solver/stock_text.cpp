@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "outside_text.h"
+
 namespace zorvane {
 namespace {
 
@@ -22,8 +24,8 @@ namespace {
 
 }  // namespace
 
-Stock ReadStockText(std::string_view text, const ValueReader& read) {
-    std::vector<Milliohms> parts;
+std::vector<ListedLine> ListedLines(std::string_view text) {
+    std::vector<ListedLine> lines;
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -31,13 +33,20 @@ Stock ReadStockText(std::string_view text, const ValueReader& read) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         line = Trimmed(line.substr(0, line.find('#')));
-        if (line.empty()) {
-            continue;
+        if (!line.empty()) {
+            lines.push_back({lineNumber, line});
         }
-        const std::optional<Milliohms> value = read(line);
+    }
+    return lines;
+}
+
+Stock ReadStockText(std::string_view text, const ValueReader& read) {
+    std::vector<Milliohms> parts;
+    for (const ListedLine& line : ListedLines(text)) {
+        const std::optional<Milliohms> value = read(line.text);
         if (!value || *value <= 0) {
-            throw StockTextError("Line " + std::to_string(lineNumber) + " of the stock list, \"" +
-                                 std::string(line) + "\", is not a resistance above zero.");
+            throw StockTextError("Line " + std::to_string(line.number) + " of the stock list, " +
+                                 Quoted(line.text) + ", is not a resistance above zero.");
         }
         parts.push_back(*value);
     }

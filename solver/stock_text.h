@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "stock.h"
 
@@ -18,10 +20,21 @@ class StockTextError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The parts a stock list names: one value per line in any notation `read` takes, a value listed
-// twice being two parts; "#" starts a comment to the end of its line; blanks around a value and
-// blank lines are ignored. Throws StockTextError naming the line of a value that does not read
-// or is not above zero, or when the list names no value or too many distinct ones.
+// A line of a list of values that holds something: its number, from 1, and its text without the
+// comment and the blanks around it.
+struct ListedLine {
+    std::size_t number = 0;
+    std::string_view text;
+};
+
+// The lines of a list of values, one a line, that hold something: "#" starts a comment to the end
+// of its line; blanks around a value and blank lines are left out.
+[[nodiscard]] std::vector<ListedLine> ListedLines(std::string_view text);
+
+// The parts a stock list names: one value per line (see ListedLines) in any notation `read`
+// takes, a value listed twice being two parts. Throws StockTextError naming the line of a value
+// that does not read or is not above zero, or when the list names no value or too many distinct
+// ones.
 [[nodiscard]] Stock ReadStockText(std::string_view text, const ValueReader& read);
 
 }  // namespace zorvane

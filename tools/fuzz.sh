@@ -16,7 +16,7 @@ fi
 
 build=build-fuzz
 targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer temporary_name_fuzzer
-  resistance_reading_fuzzer band_decode_fuzzer smd_code_fuzzer stock_text_fuzzer)
+  resistance_reading_fuzzer band_decode_fuzzer smd_code_fuzzer stock_text_fuzzer quoting_fuzzer)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZORVANE_GUI=OFF -DBUILD_TESTING=OFF -DZORVANE_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" zorvane-templates
@@ -56,6 +56,10 @@ printf '\xf1\x01\x02\x03\x04\x05' >"$corpus/decode_steps_fuzzer/seed-five"
 printf '\x03\x04\xf0\x01\x02\x03\x04' >"$corpus/decode_steps_fuzzer/seed-restart"
 printf '.zorvane-4711-0.tmp' >"$corpus/temporary_name_fuzzer/seed-ours"
 
+# Outside text: terminal sequences, bytes that are not UTF-8, a long line.
+printf '\033]0;title\007\033[2J' >"$corpus/quoting_fuzzer/seed-terminal"
+printf '4\xe2\x84\xff\xc2\x9b k\xce\xa9' >"$corpus/quoting_fuzzer/seed-bytes"
+head -c 200 /dev/zero | tr '\0' a >"$corpus/quoting_fuzzer/seed-long"
 # A drawer list: comments, blanks, repeats.
 printf '# drawer\n4K7\n4K7\n\n10K # spare\n1R0\r\n' >"$corpus/stock_text_fuzzer/seed-drawer"
 printf '100R\n220R\n330R\n1M\n' >"$corpus/stock_text_fuzzer/seed-short"

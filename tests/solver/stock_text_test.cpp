@@ -54,6 +54,14 @@ TEST_P(StockList, ReadsEveryPart) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, StockList, testing::ValuesIn(kLists), CaseName<ListCase>);
 
+[[nodiscard]] std::string Repeated(std::size_t count, const std::string& piece) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 struct RefusedCase {
     const char* name;
     std::string text;
@@ -67,6 +75,12 @@ const std::vector<RefusedCase> kRefused = {
      "Line 3 of the stock list, \"4k7x\", is not a "
      "resistance above zero."},
     {"zero", "0\n", "Line 1 of the stock list, \"0\", is not a resistance above zero."},
+    {"terminal_sequences_escaped", "\x1b]0;title\x07\x1b[2J\n",
+     "Line 1 of the stock list, \"\\x1b]0;title\\x07\\x1b[2J\", is not a resistance above "
+     "zero."},
+    {"binary_line_cut", std::string(100, '\xff'),
+     "Line 1 of the stock list, \"" + Repeated(60, "\\xff") +
+         "...\", is not a resistance above zero."},
 };
 
 class StockListRefused : public testing::TestWithParam<RefusedCase> {};
@@ -83,6 +97,17 @@ TEST_P(StockListRefused, SaysWhyInOneSentence) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, StockListRefused, testing::ValuesIn(kRefused),
                          CaseName<RefusedCase>);
+
+TEST(ListedLinesTest, NumbersTheLinesThatHoldSomething) {
+    const auto lines = ListedLines("# drawer\n4K7\n\n  10K  # spare\r\n\t1R0\n");
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].number, 2U);
+    EXPECT_EQ(lines[0].text, "4K7");
+    EXPECT_EQ(lines[1].number, 4U);
+    EXPECT_EQ(lines[1].text, "10K");
+    EXPECT_EQ(lines[2].number, 5U);
+    EXPECT_EQ(lines[2].text, "1R0");
+}
 
 TEST(StockListRefused, TooManyDistinctValues) {
     std::string text;
