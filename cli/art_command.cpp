@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "band_code_options.h"
 #include "band_paints.h"
 #include "option_checks.h"
+#include "outside_text.h"
 #include "platform_error.h"
 #include "usage_error.h"
 #include "value_argument.h"
@@ -38,15 +40,18 @@ struct ArtArguments {
     BandCodeOptions code;
     std::string body = "neutral";
     int width = kDefaultWidth;
-    std::string output;
+    std::optional<std::string> output;
 };
 
 void RunArt(const ArtArguments& arguments) {
-    const QString path = QString::fromStdString(arguments.output);
+    if (!arguments.output) {
+        throw UsageError("art needs -o FILE");
+    }
+    const QString path = QString::fromStdString(*arguments.output);
     const auto format = art::ArtFormatOf(path);
     if (!format) {
-        throw UsageError("-o takes a file ending in .svg, .pdf or .png, not \"" + arguments.output +
-                         "\"");
+        throw UsageError("-o takes a file ending in .svg, .pdf or .png, not " +
+                         Quoted(*arguments.output));
     }
     const Milliohms value = ReadValueArgument(arguments.values, "art");
     const ResistorCode code = EncodeResistor(value, BandCodeRequestOf(arguments.code));
@@ -68,16 +73,16 @@ CommandInfo AddArtCommand(CLI::App& program, const CliContext& /*context*/) {
     AddBandCodeOptions(*command, arguments->code);
     KeepLastOccurrence(command->add_option("--body", arguments->body, "the body paint")
                            ->type_name("neutral|blue")
-                           ->check(OneOf({"neutral", "blue"}, "neutral or blue")));
+                           ->transform(OneOf({"neutral", "blue"})));
     KeepLastOccurrence(
         command->add_option("--width", arguments->width, "the PNG's width in pixels (600)")
             ->type_name("PX")
-            ->check(CLI::Range(16, 20000)));
-    KeepLastOccurrence(command->add_option("-o,--output", arguments->output, "the file to write")
-                           ->type_name("FILE")
-                           ->required());
+            ->check(WholeNumber(16, 20000)));
+    KeepLastOccurrence(
+        command->add_option("-o", arguments->output, "the file to write")->type_name("FILE"));
     command->callback([arguments] { RunArt(*arguments); });
-    return {command, kUsage, kDetails};
+    return {command, kUsage, kDetails, "FILE cannot be written",
+            "VALUE cannot be read, or the bands asked for cannot show it"};
 }
 
 }  // namespace zorvane

@@ -2,6 +2,7 @@
 
 #include "number_grammar.h"
 #include "option_checks.h"
+#include "outside_text.h"
 #include "usage_error.h"
 
 namespace zorvane {
@@ -15,7 +16,7 @@ namespace {
     }
     const NumberRead read = ReadNumber(text);
     if (read.status != NumberRead::Status::Ok || read.value <= 0.0) {
-        throw UsageError("--tolerance takes a percentage such as 5 or 0.25, not \"" + text + "\"");
+        throw UsageError("--tolerance takes a percentage such as 5 or 0.25, not " + Quoted(text));
     }
     return read.value;
 }
@@ -24,21 +25,25 @@ namespace {
 
 void AddBandCodeOptions(CLI::App& command, BandCodeOptions& options) {
     KeepLastOccurrence(command.add_option("--bands", options.bands, "1, 3, 4, 5 or 6 bands")
-                           ->type_name("N")
-                           ->check(OneOf({"1", "3", "4", "5", "6"}, "1, 3, 4, 5 or 6")));
+                           ->type_name("1|3|4|5|6")
+                           ->transform(OneOf({"1", "3", "4", "5", "6"})));
     KeepLastOccurrence(
         command.add_option("--tolerance", options.tolerance, "the tolerance in percent")
             ->type_name("PCT"));
     KeepLastOccurrence(command
                            .add_option("--tcr", options.tcr,
                                        "the temperature coefficient in ppm/K (makes 6 bands)")
-                           ->type_name("PPM"));
+                           ->type_name("PPM")
+                           ->check(WholeNumber(1, 250)));
 }
 
 BandCodeRequest BandCodeRequestOf(const BandCodeOptions& options) {
     BandCodeRequest request;
     if (options.bands) {
         request.bands = std::stoi(*options.bands);
+    }
+    if (request.bands == 6 && !options.tcr) {
+        throw UsageError("--bands 6 needs --tcr, the temperature coefficient of the sixth band");
     }
     if (options.tolerance) {
         request.tolerancePercent = ReadPercent(*options.tolerance);

@@ -20,7 +20,7 @@ struct BandCodeOptions {
 void AddBandCodeOptions(CLI::App& command, BandCodeOptions& options);
 
 // The request the options make of EncodeResistor. Throws UsageError for a tolerance that is no
-// positive percentage.
+// positive percentage and for 6 bands without a coefficient.
 [[nodiscard]] BandCodeRequest BandCodeRequestOf(const BandCodeOptions& options);
 
 }  // namespace zorvane

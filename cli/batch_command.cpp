@@ -9,12 +9,12 @@
 #include "batch_commit.h"
 #include "e_series.h"
 #include "option_checks.h"
+#include "outside_text.h"
 #include "picture_format.h"
 #include "picture_options.h"
 #include "progress_bar.h"
 #include "resistor_renderer.h"
 #include "usage_error.h"
-#include "value_notation.h"
 
 namespace zorvane {
 
@@ -44,12 +44,11 @@ struct BatchArguments {
 
 void RunBatch(const BatchArguments& arguments, const CliContext& context) {
     if (!arguments.surplus.empty()) {
-        throw UsageError("batch takes no VALUE, but was given \"" + arguments.surplus.front() +
-                         "\"");
+        throw UsageError("batch takes no VALUE, but was given " +
+                         Quoted(arguments.surplus.front()));
     }
     const PictureOptions options = ReadPictureOptions(arguments.picture, context.defaultTemplates);
-    const ESeries series =
-        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+    const ESeries series = arguments.series ? *SeriesNamed(*arguments.series) : ESeries::E24;
     // The 4-band code keeps two digits and drops the third: the picture would show another
     // value.
     if (SignificantFigures(series) == 3 && options.bandCode == BandCode::FourBand) {
@@ -84,8 +83,8 @@ void RunBatch(const BatchArguments& arguments, const CliContext& context) {
         }
         batch.Commit(showFlush);
     }
-    context.out << "Wrote " << values.size() << " pictures to " << (dir.empty() ? "." : dir)
-                << '\n';
+    context.out << "Wrote " << values.size() << " pictures to "
+                << (dir.empty() ? "." : Unquoted(dir)) << '\n';
 }
 
 }  // namespace
@@ -98,8 +97,7 @@ CommandInfo AddBatchCommand(CLI::App& program, const CliContext& context) {
                            ->add_option("--series", arguments->series,
                                         "the series (default E24: the window's 169 values)")
                            ->type_name("E3|E6|E12|E24|E48|E96|E192")
-                           ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
-                                         "E3, E6, E12, E24, E48, E96 or E192", true)));
+                           ->transform(OneOf(kSeriesChoices)));
     AddPictureOptions(*command, arguments->picture);
     KeepLastOccurrence(command
                            ->add_option("--dir", arguments->dir,
@@ -110,11 +108,13 @@ CommandInfo AddBatchCommand(CLI::App& program, const CliContext& context) {
                            ->add_option("--format", arguments->format,
                                         ".bmp in the template's own form (default) or .png")
                            ->type_name("bmp|png")
-                           ->check(OneOf({"bmp", "png"}, "bmp or png")));
+                           ->transform(OneOf({"bmp", "png"})));
     // Not shown in the help: a value given by mistake is named in the refusal.
     command->add_option("SURPLUS", arguments->surplus)->group("");
     command->callback([arguments, &context] { RunBatch(*arguments, context); });
-    return {command, kUsage, kDetails, true};
+    return {command,  kUsage,
+            kDetails, "a template picture cannot be read, or a picture cannot be written",
+            "",       true};
 }
 
 }  // namespace zorvane

@@ -33,8 +33,8 @@ mega in the letter notation ("4m7"), and "10m" is refused as either.
 Without --bands: 1 band for zero, 6 bands with --tcr, 3 bands for 20%, 5 bands
 for 2% or tighter, else the fewest of 4 and 5 that show the value (5 for three
 significant figures, and from 100G up). Default tolerance: 5% with 4 bands, 1%
-with 5 and 6. A value the bands cannot show
-exactly is refused (exit status 2), naming the nearest values they can show.
+with 5 and 6; --bands 6 needs --tcr. A value the bands cannot show exactly is
+refused, naming the nearest values they can show.
 
 Tolerances (%): 0.01 grey, 0.02 yellow, 0.05 orange, 0.1 violet, 0.25 blue,
 0.5 green, 1 brown, 2 red, 5 gold, 10 silver, 20 no band.
@@ -66,9 +66,10 @@ CommandInfo AddCodeCommand(CLI::App& program, const CliContext& context) {
     command->add_option("VALUE", arguments->values, "the value, e.g. 4K7 or 4.7k")->type_name("");
     AddBandCodeOptions(*command, arguments->code);
     command->add_flag("--json", arguments->json,
-                      "print one JSON document: ohms, value, bands, tolerance, tcr_ppm");
+                      "print one JSON document: ohms, value, bands, tolerance_percent, tcr_ppm");
     command->callback([arguments, &context] { RunCode(*arguments, context); });
-    return {command, kUsage, kDetails};
+    return {command, kUsage, kDetails, "",
+            "VALUE cannot be read, or the bands asked for cannot show it"};
 }
 
 }  // namespace zorvane

@@ -2,27 +2,26 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QString>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "code_json.h"
 #include "combination_search.h"
+#include "e_series.h"
 #include "json_output.h"
+#include "letter_notation.h"
 #include "network_parts.h"
 #include "network_texts.h"
 #include "option_checks.h"
-#include "platform_error.h"
+#include "outside_text.h"
 #include "refused_input.h"
 #include "resistance_reading.h"
 #include "stock_text.h"
+#include "text_file.h"
 #include "usage_error.h"
 #include "value_argument.h"
-#include "value_notation.h"
 
 namespace zorvane {
 
@@ -58,7 +57,7 @@ struct CombineArguments {
     std::vector<std::string> targets;
     std::optional<std::string> series;
     std::optional<std::string> stock;
-    int max = 3;
+    std::string max = "3";
     bool json = false;
 };
 
@@ -68,16 +67,10 @@ struct CombineArguments {
 }
 
 [[nodiscard]] Stock StockFromFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw CannotOpenFile(file);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return ReadStockText(text.str(), ReadPart);
+        return ReadStockText(ReadTextFile(file), ReadPart);
     } catch (const StockTextError& error) {
-        throw RefusedInput(file + ": " + error.what());
+        throw RefusedInput(Unquoted(file) + ": " + error.what());
     }
 }
 
@@ -86,7 +79,7 @@ struct CombineArguments {
     if (arguments.stock) {
         return std::nullopt;
     }
-    return arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+    return *SeriesNamed(arguments.series.value_or("E24"));
 }
 
 [[nodiscard]] Stock ChosenStock(const CombineArguments& arguments) {
@@ -102,11 +95,13 @@ struct CombineArguments {
 
 [[nodiscard]] QJsonObject ResultJson(const Combination& combination,
                                      std::optional<ESeries> series) {
-    return QJsonObject{{"parts", PartCount(combination)},
-                       {"network", QString::fromStdString(NetworkText(combination.network))},
-                       {"ohms", combination.resistance / 1000.0},
-                       {"error_percent", combination.relativeError * 100.0},
-                       {"values", NetworkPartsJson(combination.network, series)}};
+    return QJsonObject{
+        {"parts", PartCount(combination)},
+        {"network", JsonText(NetworkText(combination.network))},
+        {"ohms", JsonNumber(combination.resistance / 1000.0)},
+        {"value", JsonText(ResistanceText(combination.resistance))},
+        {"error_percent", JsonPercent(ShareWithoutNoise(combination.relativeError) * 100.0)},
+        {"values", NetworkPartsJson(combination.network, series)}};
 }
 
 // "2 parts: (10K || 10K) + 1K = 6K  +0%  1K brown black red gold, 10K brown black orange gold"
@@ -122,29 +117,27 @@ struct CombineArguments {
 void RunCombine(const CombineArguments& arguments, const CliContext& context) {
     // Checked here rather than by CLI11, whose note on the option would break its help line.
     if (arguments.series && arguments.stock) {
-        throw UsageError("--series and --stock cannot be given together");
+        throw UsageError("--series and --stock exclude each other");
     }
-    const Milliohms target = ReadValueArgument(arguments.targets, "combine");
+    const Milliohms target = ReadValueArgument(arguments.targets, "combine", "TARGET");
     if (target <= 0) {
         throw RefusedInput("The target must be above 0 ohm.");
     }
-    if (arguments.max < 1 || arguments.max > kMaxNetworkParts) {
-        throw RefusedInput("--max takes 1, 2, 3 or 4 parts, not " + std::to_string(arguments.max) +
-                           ".");
-    }
+    const std::optional<ESeries> series = PartSeries(arguments);
     const std::vector<Combination> found =
-        BestCombinations(ChosenStock(arguments), target, arguments.max);
+        BestCombinations(ChosenStock(arguments), target, std::stoi(arguments.max));
     if (arguments.json) {
         QJsonArray results;
         for (const auto& combination : found) {
-            results.append(ResultJson(combination, PartSeries(arguments)));
+            results.append(ResultJson(combination, series));
         }
-        PrintJson(context.out,
-                  QJsonObject{{"target_ohms", JsonOhms(target)}, {"results", results}});
+        PrintJson(context.out, QJsonObject{{"ohms", JsonOhms(target)},
+                                           {"value", JsonText(LetterNotation(target))},
+                                           {"results", results}});
         return;
     }
     for (const auto& combination : found) {
-        context.out << ResultLine(combination, PartSeries(arguments)) << '\n';
+        context.out << ResultLine(combination, series) << '\n';
     }
 }
 
@@ -161,20 +154,21 @@ CommandInfo AddCombineCommand(CLI::App& program, const CliContext& context) {
             ->add_option("--series", arguments->series,
                          "the parts: a series from 1 ohm to 10 megohm (default E24)")
             ->type_name("E3|E6|E12|E24|E48|E96|E192")
-            ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
-                          "E3, E6, E12, E24, E48, E96 or E192", true));
+            ->transform(OneOf(kSeriesChoices));
     CLI::Option* stock =
         command->add_option("--stock", arguments->stock, "the parts: the values listed in FILE")
             ->type_name("FILE");
     KeepLastOccurrence(series);
     KeepLastOccurrence(stock);
     KeepLastOccurrence(command->add_option("--max", arguments->max, "up to 1, 2, 3 or 4 parts")
-                           ->type_name("1|2|3|4"));
+                           ->type_name("1|2|3|4")
+                           ->transform(OneOf({"1", "2", "3", "4"})));
     command->add_flag("--json", arguments->json,
-                      "print one JSON document: target_ohms, results (parts, network, ohms, "
-                      "error_percent, values)");
+                      "print one JSON document: ohms, value, results (parts, network, ohms, "
+                      "value, error_percent, values)");
     command->callback([arguments, &context] { RunCombine(*arguments, context); });
-    return {command, kUsage, kDetails};
+    return {command, kUsage, kDetails, "the stock list cannot be read",
+            "TARGET cannot be read or is 0, or a line of the stock list is no value above 0"};
 }
 
 }  // namespace zorvane

@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "art_command.h"
@@ -17,9 +19,11 @@
 #include "divider_command.h"
 #include "draw_command.h"
 #include "exit_status.h"
+#include "file_error.h"
 #include "help_formatter.h"
 #include "labels_command.h"
 #include "nearest_command.h"
+#include "outside_text.h"
 #include "refused_input.h"
 #include "smd_command.h"
 #include "table_command.h"
@@ -33,19 +37,26 @@ namespace {
 constexpr std::string_view kProgram = "zorvane-cli";
 constexpr std::string_view kVersion = ZORVANE_VERSION;
 constexpr std::string_view kGlobalUsage = "zorvane-cli [--help | --version] COMMAND [ARGS...]";
+constexpr std::string_view kHelpUsage = "zorvane-cli help [COMMAND]";
 
 constexpr std::string_view kProgramDetails =
     R"(Draws through-hole resistors with their colour bands, as the Zorvane window
-does. Run "zorvane-cli COMMAND --help" for a command's options.
+does, and looks up resistor codes. Run "zorvane-cli help COMMAND" or
+"zorvane-cli COMMAND --help" for a command's options.
 )";
 
-constexpr std::string_view kExitStatusHelp = R"(
-Exit status:
+constexpr std::string_view kHelpDetails = R"(Prints the help of the program, or of COMMAND.
+)";
+
+constexpr std::string_view kExitStatusRule = R"(
+Exit status, by one rule for every command:
   0   done
-  1   a template picture could not be read, or a file could not be written
-  2   the value was refused (the INVALID VALUE message), or a colour, code or
-      value that the resistor codes cannot read or show
-  64  the command line is wrong
+  1   a file cannot be read or written
+  2   an input cannot be read or shown: a value, a colour, a code, a line of
+      a file
+  64  the command line is wrong: an unknown command or option, a missing or
+      surplus argument, an option value outside its choices or not a number,
+      options that exclude each other
 )";
 
 constexpr std::string_view kTemplateHelp = R"(
@@ -55,6 +66,8 @@ installed program); the folder the build draws them into. Without --templates
 this program reads:
   )";
 
+constexpr std::size_t kHelpWidth = 80;
+
 [[nodiscard]] int Status(ExitStatus status) {
     return static_cast<int>(status);
 }
@@ -63,15 +76,51 @@ this program reads:
     return std::string(kTemplateHelp) + context.defaultTemplates.string() + "\n";
 }
 
+// "  2   " and the text, wrapped under itself.
+[[nodiscard]] std::string StatusLine(std::string_view status, std::string_view text) {
+    const std::string indent(6, ' ');
+    std::string out = "  " + std::string(status) + std::string(4 - status.size(), ' ');
+    std::size_t column = out.size();
+    std::istringstream words{std::string(text)};
+    bool first = true;
+    for (std::string word; words >> word;) {
+        if (!first && column + 1 + word.size() > kHelpWidth) {
+            out += "\n" + indent;
+            column = indent.size();
+        } else if (!first) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        first = false;
+    }
+    return out + "\n";
+}
+
+// The exit statuses a command can end with, each in its own words.
+[[nodiscard]] std::string ExitStatusHelp(const CommandInfo& command) {
+    std::string help = "\nExit status:\n" + StatusLine("0", "done");
+    if (!command.fileFailure.empty()) {
+        help += StatusLine("1", command.fileFailure);
+    }
+    if (!command.refusal.empty()) {
+        help += StatusLine("2", command.refusal);
+    }
+    return help + StatusLine("64", "the command line is wrong (see zorvane-cli --help)");
+}
+
 // The program with its commands; the commands' options live as long as the program.
 struct Program {
     CLI::App app{"", std::string(kProgram)};
+    std::shared_ptr<HelpFormatter> formatter = std::make_shared<HelpFormatter>();
     std::vector<CommandInfo> commands;
+    std::vector<std::string> helpTopics;  // the arguments of the help command
 
     // The command the first argument names, if any.
-    [[nodiscard]] const CommandInfo* CommandNamed(std::span<const std::string> args) const {
+    [[nodiscard]] const CommandInfo* CommandNamed(std::string_view name) const {
         for (const auto& info : commands) {
-            if (!args.empty() && info.app->get_name() == args.front()) {
+            if (info.app->get_name() == name) {
                 return &info;
             }
         }
@@ -80,7 +129,7 @@ struct Program {
 
     // The usage line of the command a wrong command line was meant for.
     [[nodiscard]] std::string_view UsageFor(std::span<const std::string> args) const {
-        const CommandInfo* named = CommandNamed(args);
+        const CommandInfo* named = args.empty() ? nullptr : CommandNamed(args.front());
         return named != nullptr ? named->usage : kGlobalUsage;
     }
 
@@ -91,11 +140,37 @@ struct Program {
     }
 };
 
+// zorvane-cli help [COMMAND]: the help of the program or of a command.
+[[nodiscard]] CommandInfo AddHelpCommand(Program& program, const CliContext& context) {
+    CLI::App* command =
+        program.app.add_subcommand("help", "print the help of the program or of a command");
+    command->add_option("COMMAND", program.helpTopics, "the command to print the help of")
+        ->type_name("");
+    command->callback([&program, &context] {
+        const auto& topics = program.helpTopics;
+        if (topics.size() > 1) {
+            throw UsageError("help takes one COMMAND, not " + std::to_string(topics.size()));
+        }
+        const CommandInfo* named = topics.empty() ? nullptr : program.CommandNamed(topics.front());
+        if (!topics.empty() && named == nullptr) {
+            throw UsageError("unknown command " + Quoted(topics.front()));
+        }
+        const CLI::App* subject = named != nullptr ? named->app : &program.app;
+        context.out << program.formatter->make_help(subject, "", CLI::AppFormatMode::Normal);
+    });
+    return {command, kHelpUsage, kHelpDetails, "", ""};
+}
+
 void BuildProgram(Program& program, const CliContext& context) {
-    auto formatter = std::make_shared<HelpFormatter>();
+    const auto& formatter = program.formatter;
     program.app.formatter(formatter);
-    program.app.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersion));
-    program.app.footer(TemplateHelp(context) + std::string(kExitStatusHelp));
+    // One command a run: a command's name later on the line is an argument of the first.
+    program.app.require_subcommand(0, 1);
+    // Set before the commands are added, which take the program's help flag.
+    program.app.set_help_flag("-h,--help", "print this help and exit");
+    program.app.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersion),
+                                 "print the version and exit");
+    program.app.footer(TemplateHelp(context) + std::string(kExitStatusRule));
     formatter->Describe(&program.app, std::string(kGlobalUsage), std::string(kProgramDetails));
 
     program.commands = {
@@ -104,37 +179,58 @@ void BuildProgram(Program& program, const CliContext& context) {
         AddCodeCommand(program.app, context),    AddSmdCommand(program.app, context),
         AddNearestCommand(program.app, context), AddCombineCommand(program.app, context),
         AddDividerCommand(program.app, context), AddArtCommand(program.app, context),
-        AddLabelsCommand(program.app, context)};
+        AddLabelsCommand(program.app, context),  AddHelpCommand(program, context)};
     for (const auto& command : program.commands) {
+        command.app->group("Commands");
         formatter->Describe(command.app, std::string(command.usage), std::string(command.details));
         command.app->footer((command.readsTemplates ? TemplateHelp(context) : std::string()) +
-                            std::string(kExitStatusHelp));
+                            ExitStatusHelp(command));
     }
 }
 
-// What a command line that CLI11 refused gets wrong, in the program's own words.
-[[nodiscard]] std::string ProblemOf(const CLI::ParseError& error, const Program& program) {
-    const CLI::App* command = program.ChosenCommand();
-    const std::vector<std::string> surplus =
-        command != nullptr ? command->remaining(false) : program.app.remaining(false);
-    const std::string message = error.what();
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !surplus.empty()) {
-        const std::string& first = surplus.front();
-        if (command == nullptr) {
-            return "unknown command \"" + first + "\"";
-        }
-        return "unknown option " + first.substr(0, first.find('='));
-    }
-    // CLI11 names the option first: "--bands: ...".
+// The option a CLI11 message names first ("--bands: ..."); empty when it names none.
+[[nodiscard]] std::string OptionNamed(const std::string& message) {
     const auto colon = message.find(": ");
     const std::string option = colon == std::string::npos ? "" : message.substr(0, colon);
+    return option.starts_with('-') ? option : std::string();
+}
+
+// What a command line that CLI11 refused gets wrong, in the program's own words. Validators give
+// their own text ("takes 4 or 5, not "6""); nothing else of CLI11's wording is passed on.
+[[nodiscard]] std::string ProblemOf(const CLI::ParseError& error, const Program& program,
+                                    std::span<const std::string> args) {
+    const CLI::App* command = program.ChosenCommand();
+    std::vector<std::string> surplus =
+        command != nullptr ? command->remaining(false) : std::vector<std::string>();
+    if (surplus.empty()) {
+        surplus = program.app.remaining(false);
+    }
+    const std::string message = error.what();
+    const std::string option = OptionNamed(message);
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !surplus.empty()) {
+        const std::string& first = surplus.front();
+        const bool afterOptions = std::find(args.begin(), args.end(), "--") != args.end();
+        if (first.starts_with('-') && !afterOptions) {
+            return "unknown option " + Quoted(first.substr(0, first.find('=')));
+        }
+        return command == nullptr ? "unknown command " + Quoted(first)
+                                  : "surplus argument " + Quoted(first);
+    }
+    // "Could not convert: --json = maybe": a value given to a flag.
+    const std::string_view unconverted = "Could not convert: ";
+    const auto equals = message.find(" = ");
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr &&
+        message.starts_with(unconverted) && equals != std::string::npos) {
+        const std::string flag = message.substr(unconverted.size(), equals - unconverted.size());
+        return flag + " takes no value, not " + Quoted(message.substr(equals + 3));
+    }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && !option.empty()) {
         return option + " needs a value";
     }
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr && !option.empty()) {
-        return option + " " + message.substr(colon + 2);
+        return option + " " + message.substr(option.size() + 2);
     }
-    return message;
+    return "the command line cannot be read";
 }
 
 [[nodiscard]] bool AsksForHelp(std::span<const std::string> args) {
@@ -171,20 +267,50 @@ void BuildProgram(Program& program, const CliContext& context) {
     return std::nullopt;
 }
 
-void ReportUsageError(const std::string& problem, std::string_view usage,
-                      const CliContext& context) {
-    context.err << kProgram << ": " << problem << "\nusage: " << usage << '\n';
-}
+// Every diagnostic goes out here: the program's name first, and no character of outside text
+// that could drive the terminal, whatever the message holds.
+class Diagnostics {
+  public:
+    explicit Diagnostics(std::ostream& err) : mErr(err) {}
+
+    // A message of one line.
+    void Report(const std::string& message) const {
+        mErr << kProgram << ": " << WithoutControls(message) << '\n';
+    }
+
+    // A message of several lines (the window's text for a refused value); the first starts with
+    // the program's name.
+    void ReportLines(const std::string& message) const {
+        std::istringstream lines(message);
+        bool first = true;
+        for (std::string line; std::getline(lines, line);) {
+            mErr << (first ? std::string(kProgram) + ": " : std::string()) << WithoutControls(line)
+                 << '\n';
+            first = false;
+        }
+    }
+
+    // A wrong command line: the problem, then the usage line of the command it was meant for.
+    void ReportUsage(const std::string& problem, std::string_view usage) const {
+        Report(problem);
+        mErr << "usage: " << usage << '\n';
+    }
+
+  private:
+    std::ostream& mErr;
+};
 
 }  // namespace
 
 int RunCommandLine(std::span<const std::string> args, const CliContext& context) {
     Program program;
     BuildProgram(program, context);
+    const Diagnostics diagnostics(context.err);
     try {
-        if (const CommandInfo* named = program.CommandNamed(args); named && !AsksForHelp(args)) {
+        const CommandInfo* named = args.empty() ? nullptr : program.CommandNamed(args.front());
+        if (named != nullptr && !AsksForHelp(args)) {
             if (const auto option = NumberLikeOption(*named->app, args.subspan(1))) {
-                throw UsageError("unknown option " + *option);
+                throw UsageError("unknown option " + Quoted(*option));
             }
         }
         // CLI11 takes the arguments last first.
@@ -201,25 +327,32 @@ int RunCommandLine(std::span<const std::string> args, const CliContext& context)
         context.out << version.what() << '\n';
         return Status(ExitStatus::Ok);
     } catch (const CLI::ParseError& error) {
-        ReportUsageError(ProblemOf(error, program), program.UsageFor(args), context);
+        diagnostics.ReportUsage(ProblemOf(error, program, args), program.UsageFor(args));
         return Status(ExitStatus::Usage);
     } catch (const UsageError& error) {
-        ReportUsageError(error.what(), program.UsageFor(args), context);
+        diagnostics.ReportUsage(error.what(), program.UsageFor(args));
         return Status(ExitStatus::Usage);
-    } catch (const RefusedInput& error) {
-        context.err << error.what() << '\n';
-        return Status(ExitStatus::Refused);
     } catch (const CodeRefused& error) {
-        context.err << error.what() << '\n';
+        if (error.Kind() == RefusalKind::Request) {
+            diagnostics.ReportUsage(error.what(), program.UsageFor(args));
+            return Status(ExitStatus::Usage);
+        }
+        diagnostics.Report(error.what());
         return Status(ExitStatus::Refused);
+    } catch (const RefusedInput& error) {
+        diagnostics.ReportLines(error.what());
+        return Status(ExitStatus::Refused);
+    } catch (const FileError& error) {
+        diagnostics.Report(Unquoted(error.File()) + ": " + error.what());
+        return Status(ExitStatus::FileFailure);
     } catch (const TemplateError& error) {
-        context.err << error.what() << '\n'
-                    << kProgram << ": template pictures are read from \"" << error.Folder().string()
-                    << "\" (see --templates)\n";
-        return Status(ExitStatus::PlatformFailure);
+        diagnostics.Report(error.what());
+        diagnostics.Report("template pictures are read from \"" + error.Folder().string() +
+                           "\" (see --templates)");
+        return Status(ExitStatus::FileFailure);
     } catch (const PlatformError& error) {
-        context.err << error.what() << '\n';
-        return Status(ExitStatus::PlatformFailure);
+        diagnostics.Report(error.what());
+        return Status(ExitStatus::FileFailure);
     }
 }
 

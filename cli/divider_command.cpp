@@ -1,8 +1,6 @@
 #include "divider_command.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
-#include <QString>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -12,14 +10,17 @@
 
 #include "code_json.h"
 #include "divider_search.h"
+#include "e_series.h"
 #include "json_output.h"
+#include "letter_notation.h"
 #include "network_parts.h"
 #include "network_texts.h"
+#include "number_grammar.h"
 #include "option_checks.h"
+#include "outside_text.h"
 #include "refused_input.h"
 #include "resistance_reading.h"
 #include "usage_error.h"
-#include "value_notation.h"
 
 namespace zorvane {
 
@@ -38,16 +39,17 @@ parts in series or in parallel, with the ratio or the output voltage reached,
 its error in percent and each value's colour bands (4 bands at 5% for parts of
 E3 to E24, 5 bands at 1% for parts of E48 to E192).
 
-Parts: the values of the series from 1 ohm to 10 megohm (default E24).
+--ratio and --vin/--vout exclude each other. Parts: the values of the series
+from 1 ohm to 10 megohm (default E24).
 )";
 
 constexpr Milliohms kDefaultImpedance = 10'000'000;
 
 struct DividerArguments {
-    std::optional<double> ratio;
-    std::optional<double> vin;
-    std::optional<double> vout;
-    std::optional<std::string> series;
+    std::optional<std::string> ratio;
+    std::optional<std::string> vin;
+    std::optional<std::string> vout;
+    std::string series = "E24";
     std::optional<std::string> impedance;
     bool json = false;
 };
@@ -56,6 +58,7 @@ struct DividerArguments {
 struct DividerGoal {
     double ratio = 0;
     std::optional<double> vin;
+    std::optional<double> vout;
 };
 
 [[nodiscard]] std::string NumberText(double value) {
@@ -65,20 +68,35 @@ struct DividerGoal {
     return {buffer.data(), result.ptr};
 }
 
+// A number its option's check has let through.
+[[nodiscard]] double Number(const std::string& text) {
+    return ReadNumber(text).value;
+}
+
 [[nodiscard]] DividerGoal GoalOf(const DividerArguments& arguments) {
+    // Checked here rather than by CLI11, whose notes on the options would break their help.
+    if (arguments.ratio && (arguments.vin || arguments.vout)) {
+        throw UsageError("--ratio and --vin/--vout exclude each other");
+    }
+    if (!arguments.ratio && (!arguments.vin || !arguments.vout)) {
+        throw UsageError("divider needs --ratio, or --vin and --vout");
+    }
     if (arguments.ratio) {
-        if (!(*arguments.ratio > 0.0 && *arguments.ratio < 1.0)) {
-            throw RefusedInput("The ratio must lie between 0 and 1, not " +
-                               NumberText(*arguments.ratio) + ".");
+        const double ratio = Number(*arguments.ratio);
+        if (!(ratio > 0.0 && ratio < 1.0)) {
+            throw UsageError("--ratio takes a number between 0 and 1, not " + NumberText(ratio));
         }
-        return {*arguments.ratio, std::nullopt};
+        return {ratio, std::nullopt, std::nullopt};
     }
-    const double vin = *arguments.vin;
-    const double vout = *arguments.vout;
-    if (!(vin > 0.0 && vout > 0.0 && vout < vin)) {
-        throw RefusedInput("The output voltage must lie between 0 V and the input voltage.");
+    const double vin = Number(*arguments.vin);
+    const double vout = Number(*arguments.vout);
+    if (!(vin > 0.0)) {
+        throw UsageError("--vin takes a voltage above 0, not " + NumberText(vin));
     }
-    return {vout / vin, vin};
+    if (!(vout > 0.0 && vout < vin)) {
+        throw UsageError("--vout takes a voltage between 0 and --vin, not " + NumberText(vout));
+    }
+    return {vout / vin, vin, vout};
 }
 
 [[nodiscard]] Milliohms ImpedanceOf(const DividerArguments& arguments) {
@@ -87,34 +105,43 @@ struct DividerGoal {
     }
     const auto reading = ReadResistance(*arguments.impedance);
     if (!reading || !reading->exact || *reading->exact <= 0) {
-        throw RefusedInput("The impedance must be a resistance above 0 ohm, not \"" +
-                           *arguments.impedance + "\".");
+        throw RefusedInput("The impedance must be a resistance above 0 ohm, not " +
+                           Quoted(*arguments.impedance) + ".");
     }
     return *reading->exact;
 }
 
+[[nodiscard]] QJsonValue JsonOrNullNumber(const std::optional<double>& value) {
+    return value ? QJsonValue(JsonNumber(*value)) : QJsonValue(QJsonValue::Null);
+}
+
 [[nodiscard]] QJsonObject LegJson(const Network& leg, ESeries series) {
-    return QJsonObject{{"network", QString::fromStdString(NetworkText(leg))},
-                       {"ohms", leg.Resistance() / 1000.0},
+    return QJsonObject{{"network", JsonText(NetworkText(leg))},
+                       {"ohms", JsonNumber(leg.Resistance() / 1000.0)},
+                       {"value", JsonText(ResistanceText(leg.Resistance()))},
                        {"values", NetworkPartsJson(leg, series)}};
+}
+
+// The output voltage a divider gives, when an input voltage was given.
+[[nodiscard]] std::optional<double> VoutOf(const Divider& divider, const DividerGoal& goal) {
+    return goal.vin ? std::optional(divider.ratio * *goal.vin) : std::nullopt;
 }
 
 [[nodiscard]] QJsonObject DividerJson(const Divider& divider, const DividerGoal& goal,
                                       ESeries series) {
-    QJsonObject json{{"r1", LegJson(divider.top, series)},
-                     {"r2", LegJson(divider.bottom, series)},
-                     {"ratio", divider.ratio},
-                     {"error_percent", divider.relativeError * 100.0}};
-    if (goal.vin) {
-        json["vout"] = divider.ratio * *goal.vin;
-    }
-    return json;
+    return QJsonObject{
+        {"r1", LegJson(divider.top, series)},
+        {"r2", LegJson(divider.bottom, series)},
+        {"ratio", JsonNumber(divider.ratio)},
+        {"vout", JsonOrNullNumber(VoutOf(divider, goal))},
+        {"error_percent", JsonPercent(ShareWithoutNoise(divider.relativeError) * 100.0)}};
 }
 
 [[nodiscard]] std::string DividerLines(std::string_view heading, const Divider& divider,
                                        const DividerGoal& goal, ESeries series) {
-    const std::string reached = goal.vin ? "vout  " + NumberText(divider.ratio * *goal.vin) + " V"
-                                         : "ratio " + NumberText(divider.ratio);
+    const auto vout = VoutOf(divider, goal);
+    const std::string reached =
+        vout ? "vout  " + NumberText(*vout) + " V" : "ratio " + NumberText(divider.ratio);
     return std::string(heading) + "\n  R1    " + NetworkText(divider.top) + "  " +
            NetworkPartsLine(divider.top, series) + "\n  R2    " + NetworkText(divider.bottom) +
            "  " + NetworkPartsLine(divider.bottom, series) + "\n  " + reached + "  " +
@@ -124,20 +151,20 @@ struct DividerGoal {
 void RunDivider(const DividerArguments& arguments, const CliContext& context) {
     const DividerGoal goal = GoalOf(arguments);
     const Milliohms impedance = ImpedanceOf(arguments);
-    const ESeries series =
-        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+    const ESeries series = *SeriesNamed(arguments.series);
     const Stock stock = Stock::OfSeries(series);
     const auto single = BestDivider(stock, goal.ratio, impedance, 1);
     const auto paired = BestDivider(stock, goal.ratio, impedance, 2);
     if (arguments.json) {
-        QJsonObject json{{"ratio", goal.ratio},
-                         {"impedance_ohms", JsonOhms(impedance)},
-                         {"one_part_legs", DividerJson(*single, goal, series)},
-                         {"two_part_legs", DividerJson(*paired, goal, series)}};
-        if (goal.vin) {
-            json["vin"] = *goal.vin;
-        }
-        PrintJson(context.out, json);
+        PrintJson(
+            context.out,
+            QJsonObject{{"ratio", JsonNumber(goal.ratio)},
+                        {"vin", JsonOrNullNumber(goal.vin)},
+                        {"vout", JsonOrNullNumber(goal.vout)},
+                        {"impedance", QJsonObject{{"ohms", JsonOhms(impedance)},
+                                                  {"value", JsonText(LetterNotation(impedance))}}},
+                        {"one_part_legs", DividerJson(*single, goal, series)},
+                        {"two_part_legs", DividerJson(*paired, goal, series)}});
         return;
     }
     context.out << DividerLines("one part per leg:", *single, goal, series)
@@ -152,11 +179,14 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
         program.add_subcommand("divider", "find the voltage divider nearest a ratio or voltage");
     CLI::Option* ratio =
         command->add_option("--ratio", arguments->ratio, "the ratio VOUT / VIN wanted, 0 to 1")
-            ->type_name("R");
-    CLI::Option* vin =
-        command->add_option("--vin", arguments->vin, "the input voltage")->type_name("V");
-    CLI::Option* vout =
-        command->add_option("--vout", arguments->vout, "the output voltage wanted")->type_name("V");
+            ->type_name("R")
+            ->check(DecimalNumber("0.5"));
+    CLI::Option* vin = command->add_option("--vin", arguments->vin, "the input voltage")
+                           ->type_name("V")
+                           ->check(DecimalNumber("5"));
+    CLI::Option* vout = command->add_option("--vout", arguments->vout, "the output voltage wanted")
+                            ->type_name("V")
+                            ->check(DecimalNumber("3.3"));
     for (CLI::Option* option : {ratio, vin, vout}) {
         KeepLastOccurrence(option);
     }
@@ -164,23 +194,15 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
                            ->add_option("--series", arguments->series,
                                         "the parts: a series from 1 ohm to 10 megohm (default E24)")
                            ->type_name("E3|E6|E12|E24|E48|E96|E192")
-                           ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
-                                         "E3, E6, E12, E24, E48, E96 or E192", true)));
+                           ->transform(OneOf(kSeriesChoices)));
     KeepLastOccurrence(
         command->add_option("--impedance", arguments->impedance, "R1 + R2 wanted (default 10K)")
             ->type_name("OHMS"));
     command->add_flag("--json", arguments->json,
-                      "print one JSON document: ratio, vin, impedance_ohms, one_part_legs, "
+                      "print one JSON document: ratio, vin, vout, impedance, one_part_legs, "
                       "two_part_legs (r1, r2, ratio, vout, error_percent)");
-    command->callback([arguments, &context] {
-        // Checked here rather than by CLI11, whose notes on the options would break their help.
-        if (arguments->ratio.has_value() == (arguments->vin || arguments->vout) ||
-            arguments->vin.has_value() != arguments->vout.has_value()) {
-            throw UsageError("divider needs --ratio, or --vin and --vout");
-        }
-        RunDivider(*arguments, context);
-    });
-    return {command, kUsage, kDetails};
+    command->callback([arguments, &context] { RunDivider(*arguments, context); });
+    return {command, kUsage, kDetails, "", "--impedance is no resistance above 0"};
 }
 
 }  // namespace zorvane

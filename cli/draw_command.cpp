@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "letter_notation.h"
+#include "outside_text.h"
 #include "picture_format.h"
 #include "picture_options.h"
 #include "resistor_renderer.h"
 #include "usage_error.h"
+#include "value_notation.h"
 
 namespace zorvane {
 
@@ -21,7 +24,10 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kDetails =
     R"(Draws VALUE as the window's New Value does and writes the picture. VALUE has
 R, K or M in place of the decimal point (R47, 4R7, 4K7, 1M2) and is upper-cased
-first. Prints the band description, e.g. " Yellow - Violet - Red - Gold".
+first. Prints the band description, e.g. " Yellow - Violet - Red - Gold". As
+in the window, the 4-band code draws two figures and the 5-band code three; a
+value with more ("4K75" in 4 bands) is drawn with the first of them, and a line
+on stderr says so.
 )";
 
 struct DrawArguments {
@@ -29,6 +35,25 @@ struct DrawArguments {
     PictureArguments picture;
     std::optional<std::string> output;
 };
+
+// The window draws the first figures of a value, two in the 4-band code and three in the
+// 5-band code, and drops the rest: a line saying so when the picture shows another value.
+[[nodiscard]] std::optional<std::string> DroppedFiguresNote(const std::string& value,
+                                                            BandCode code) {
+    const std::string hundredths = FigureText(value);
+    const std::size_t shown = code == BandCode::FourBand ? 2 : 3;
+    if (hundredths.size() <= shown ||
+        hundredths.find_first_not_of('0', shown) == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string drawn =
+        hundredths.substr(0, shown) + std::string(hundredths.size() - shown, '0');
+    constexpr Milliohms kMilliohmsPerHundredth = 10;
+    return std::string(code == BandCode::FourBand ? "4-band code shows two figures: "
+                                                  : "5-band code shows three figures: ") +
+           Unquoted(value) + " is drawn as " +
+           LetterNotation(std::stoll(drawn) * kMilliohmsPerHundredth);
+}
 
 void RunDraw(const DrawArguments& arguments, const CliContext& context) {
     const auto& values = arguments.values;
@@ -45,6 +70,9 @@ void RunDraw(const DrawArguments& arguments, const CliContext& context) {
     } else {
         renderer.SaveUnderValueName(PictureFormat::Bmp);
     }
+    if (const auto note = DroppedFiguresNote(renderer.ValueText(), options.bandCode)) {
+        context.err << "zorvane-cli: " << *note << '\n';
+    }
     context.out << renderer.Description() << '\n';
 }
 
@@ -54,7 +82,7 @@ void RunDraw(const DrawArguments& arguments, const CliContext& context) {
             if (PictureFormatOfFile(file)) {
                 return {};
             }
-            return "takes a file ending in .bmp or .png, not \"" + file + "\"";
+            return "takes a file ending in .bmp or .png, not " + Quoted(file);
         },
         "");
 }
@@ -74,7 +102,12 @@ CommandInfo AddDrawCommand(CLI::App& program, const CliContext& context) {
         ->check(PictureFileName())
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     command->callback([arguments, &context] { RunDraw(*arguments, context); });
-    return {command, kUsage, kDetails, true};
+    return {command,
+            kUsage,
+            kDetails,
+            "a template picture cannot be read, or the picture cannot be written",
+            "VALUE is refused (the INVALID VALUE message)",
+            true};
 }
 
 }  // namespace zorvane

@@ -4,6 +4,10 @@
 
 namespace zorvane {
 
+HelpFormatter::HelpFormatter() {
+    label("Positionals", "Arguments");
+}
+
 std::string HelpFormatter::make_usage(const CLI::App* app, std::string name) const {
     const auto found = mTexts.find(app);
     if (found == mTexts.end()) {
@@ -24,6 +28,14 @@ std::string HelpFormatter::make_help(const CLI::App* app, std::string name,
     out << make_positionals(app) << make_groups(app, mode) << make_subcommands(app, mode);
     out << make_footer(app);
     return out.str();
+}
+
+std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {
+    if (option->get_positional()) {
+        const std::string& type = option->get_type_name();
+        return type.empty() ? std::string() : " " + type;
+    }
+    return CLI::Formatter::make_option_opts(option);
 }
 
 }  // namespace zorvane

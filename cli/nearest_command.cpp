@@ -1,7 +1,6 @@
 #include "nearest_command.h"
 
 #include <QJsonObject>
-#include <QString>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,13 +9,13 @@
 #include "band_code.h"
 #include "code_json.h"
 #include "code_texts.h"
+#include "e_series.h"
 #include "json_output.h"
 #include "letter_notation.h"
 #include "nearest_value.h"
 #include "option_checks.h"
 #include "part_code.h"
 #include "value_argument.h"
-#include "value_notation.h"
 
 namespace zorvane {
 
@@ -36,13 +35,9 @@ gigaohm. Default series: E24.
 
 struct NearestArguments {
     std::vector<std::string> values;
-    std::optional<std::string> series;
+    std::string series = "E24";
     bool json = false;
 };
-
-[[nodiscard]] QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 struct Neighbour {
     Milliohms value;
@@ -59,8 +54,8 @@ struct Neighbour {
         return QJsonValue();
     }
     return QJsonObject{{"ohms", JsonOhms(neighbour->value)},
-                       {"value", Text(LetterNotation(neighbour->value))},
-                       {"error_percent", neighbour->errorPercent},
+                       {"value", JsonText(LetterNotation(neighbour->value))},
+                       {"error_percent", JsonPercent(neighbour->errorPercent)},
                        {"bands", BandWordsJson(neighbour->code.bands)}};
 }
 
@@ -77,8 +72,7 @@ struct Neighbour {
 
 void RunNearest(const NearestArguments& arguments, const CliContext& context) {
     const Milliohms value = ReadValueArgument(arguments.values, "nearest");
-    const ESeries series =
-        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+    const ESeries series = *SeriesNamed(arguments.series);
     const NearestValue found = NearestStandardValue(value, series);
     const Neighbour nearest = Describe(found.nearest, value, series);
     std::optional<Neighbour> below;
@@ -91,8 +85,8 @@ void RunNearest(const NearestArguments& arguments, const CliContext& context) {
     }
     if (arguments.json) {
         PrintJson(context.out, QJsonObject{{"ohms", JsonOhms(value)},
-                                           {"value", Text(LetterNotation(value))},
-                                           {"series", Text(std::string(SeriesName(series)))},
+                                           {"value", JsonText(LetterNotation(value))},
+                                           {"series", JsonText(SeriesName(series))},
                                            {"nearest", NeighbourJson(nearest)},
                                            {"below", NeighbourJson(below)},
                                            {"above", NeighbourJson(above)}});
@@ -114,13 +108,12 @@ CommandInfo AddNearestCommand(CLI::App& program, const CliContext& context) {
     KeepLastOccurrence(command
                            ->add_option("--series", arguments->series,
                                         "E3, E6, E12, E24 (default), E48, E96 or E192")
-                           ->type_name("NAME")
-                           ->check(OneOf({"E3", "E6", "E12", "E24", "E48", "E96", "E192"},
-                                         "E3, E6, E12, E24, E48, E96 or E192", true)));
+                           ->type_name("E3|E6|E12|E24|E48|E96|E192")
+                           ->transform(OneOf(kSeriesChoices)));
     command->add_flag("--json", arguments->json,
                       "print one JSON document: ohms, value, series, nearest, below, above");
     command->callback([arguments, &context] { RunNearest(*arguments, context); });
-    return {command, kUsage, kDetails};
+    return {command, kUsage, kDetails, "", "VALUE cannot be read, or is 0"};
 }
 
 }  // namespace zorvane

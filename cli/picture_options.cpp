@@ -2,6 +2,7 @@
 
 #include "image_folder.h"
 #include "option_checks.h"
+#include "outside_text.h"
 #include "usage_error.h"
 
 namespace zorvane {
@@ -25,7 +26,7 @@ namespace {
     }
     throw UsageError("--tolerance takes " + TolerancePercent(code, ToleranceChoice::First) +
                      " or " + TolerancePercent(code, ToleranceChoice::Second) + " with " +
-                     (code == BandCode::FourBand ? "4" : "5") + " bands, not \"" + text + "\"");
+                     (code == BandCode::FourBand ? "4" : "5") + " bands, not " + Quoted(text));
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void AddPictureOptions(CLI::App& command, PictureArguments& arguments) {
     KeepLastOccurrence(
         command.add_option("--bands", arguments.bands, "the 4-band (default) or the 5-band code")
             ->type_name("4|5")
-            ->check(OneOf({"4", "5"}, "4 or 5")));
+            ->transform(OneOf({"4", "5"})));
     KeepLastOccurrence(
         command
             .add_option("--tolerance", arguments.tolerance,
@@ -43,7 +44,7 @@ void AddPictureOptions(CLI::App& command, PictureArguments& arguments) {
     KeepLastOccurrence(
         command.add_option("--body", arguments.body, "the body colour (default neutral)")
             ->type_name("neutral|blue")
-            ->check(OneOf({"neutral", "blue"}, "neutral or blue")));
+            ->transform(OneOf({"neutral", "blue"})));
     KeepLastOccurrence(command
                            .add_option("--templates", arguments.templates,
                                        "the folder holding the six template pictures")

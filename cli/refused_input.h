@@ -4,8 +4,8 @@
 
 namespace zorvane {
 
-// A value or a colour list that the drawing or decoding refuses. Its message is the text the
-// window would show for it.
+// An input that a command cannot read or show: a value, a colour, a line of a file. Its message is
+// one sentence for the user, or for draw the text the window shows.
 class RefusedInput : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

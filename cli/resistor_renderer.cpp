@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "outside_text.h"
 #include "refused_input.h"
 #include "template_error.h"
+#include "value_notation.h"
 
 namespace zorvane {
 
@@ -61,9 +63,16 @@ void ResistorRenderer::AddUnderValueName(PictureFormat format, BatchCommit& batc
 }
 
 void ResistorRenderer::ThrowIfRefused() {
-    if (auto message = mPrompts.TakeMessage()) {
-        throw RefusedInput(*message);
+    auto message = mPrompts.TakeMessage();
+    if (!message) {
+        return;
     }
+    // The box's text begins with the value as typed, upper-cased.
+    const std::string typed = UpperCase(ValueText());
+    if (message->starts_with(typed)) {
+        message->replace(0, typed.size(), Unquoted(typed));
+    }
+    throw RefusedInput(*message);
 }
 
 }  // namespace zorvane

@@ -24,7 +24,7 @@ class ResistorRenderer {
     ResistorRenderer& operator=(const ResistorRenderer&) = delete;
 
     // New Value with this answer: upper-cased, then drawn. Throws RefusedInput with the INVALID
-    // VALUE box's text when the value is not drawn.
+    // VALUE box's text when the value is not drawn, the value in it shown as outside text.
     void DrawNewValue(const std::string& text);
     // Draws a value as the batch run does. Throws like DrawNewValue.
     void DrawSeriesValue(const std::string& text);
@@ -37,6 +37,8 @@ class ResistorRenderer {
 
     [[nodiscard]] const Bitmap& Picture() const { return mLogic.State().image1; }
     [[nodiscard]] const std::string& Description() const { return mLogic.State().panel5; }
+    // The value as the window's value panel shows it.
+    [[nodiscard]] const std::string& ValueText() const { return mLogic.State().panel2; }
 
   private:
     void ThrowIfRefused();

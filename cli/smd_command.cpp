@@ -38,8 +38,8 @@ Two digits and R read two ways: "47R" is 3.01 ohm in EIA-96, printed first,
 and 47 ohm in the letter notation, printed after "also".
 
 With --encode and no --form every form is listed, "-" where a form cannot show
-the value exactly. A marking that cannot be read, or a value that the asked
-form (or no form) can show, is refused with exit status 2.
+the value exactly; with --form only that form. A marking that cannot be read,
+or a value that the asked form (or no form) cannot show, is refused.
 )";
 
 constexpr std::array<SmdForm, 3> kForms = {SmdForm::ThreeDigit, SmdForm::FourDigit, SmdForm::Eia96};
@@ -51,12 +51,11 @@ struct SmdArguments {
     bool json = false;
 };
 
-[[nodiscard]] QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void RunRead(const SmdArguments& arguments, const CliContext& context) {
-    if (arguments.codes.size() != 1) {
+    if (arguments.codes.empty()) {
+        throw UsageError("smd needs a CODE");
+    }
+    if (arguments.codes.size() > 1) {
         throw UsageError("smd takes one CODE, not " + std::to_string(arguments.codes.size()));
     }
     if (arguments.form) {
@@ -68,14 +67,14 @@ void RunRead(const SmdArguments& arguments, const CliContext& context) {
         QJsonArray alternatives;
         for (const SmdAlternative& alternative : reading.alternatives) {
             alternatives.append(QJsonObject{{"ohms", JsonOhms(alternative.value)},
-                                            {"value", Text(LetterNotation(alternative.value))},
-                                            {"form", Text(SmdFormName(alternative.form))}});
+                                            {"value", JsonText(LetterNotation(alternative.value))},
+                                            {"form", JsonText(SmdFormName(alternative.form))}});
         }
         PrintJson(context.out, QJsonObject{
-                                   {"code", Text(code)},
+                                   {"code", JsonText(code)},
                                    {"ohms", JsonOhms(reading.value)},
-                                   {"value", Text(LetterNotation(reading.value))},
-                                   {"form", Text(SmdFormName(reading.form))},
+                                   {"value", JsonText(LetterNotation(reading.value))},
+                                   {"form", JsonText(SmdFormName(reading.form))},
                                    {"alternatives", alternatives},
                                });
         return;
@@ -97,13 +96,15 @@ void RunEncode(const SmdArguments& arguments, const CliContext& context) {
     std::string lines;
     bool any = false;
     for (const SmdForm form : kForms) {
+        if (asked && *asked != form) {
+            continue;
+        }
         const auto marking = SmdMarking(value, form);
         any = any || marking.has_value();
-        codes.insert(Text(SmdFormName(form)), marking ? QJsonValue(Text(*marking)) : QJsonValue());
-        if (!asked || *asked == form) {
-            lines +=
-                (asked ? "" : std::string(SmdFormName(form)) + ": ") + marking.value_or("-") + "\n";
-        }
+        const QString name = JsonText(SmdFormName(form)).toString();
+        codes.insert(name, marking ? JsonText(*marking) : QJsonValue(QJsonValue::Null));
+        lines +=
+            (asked ? "" : std::string(SmdFormName(form)) + ": ") + marking.value_or("-") + "\n";
     }
     if (asked && !SmdMarking(value, *asked)) {
         throw RefusedInput("The " + std::string(SmdFormName(*asked)) + " form cannot show " +
@@ -114,7 +115,7 @@ void RunEncode(const SmdArguments& arguments, const CliContext& context) {
     }
     if (arguments.json) {
         PrintJson(context.out, QJsonObject{{"ohms", JsonOhms(value)},
-                                           {"value", Text(LetterNotation(value))},
+                                           {"value", JsonText(LetterNotation(value))},
                                            {"codes", codes}});
         return;
     }
@@ -141,13 +142,14 @@ CommandInfo AddSmdCommand(CLI::App& program, const CliContext& context) {
         ->type_name("VALUE")
         ->expected(1);
     KeepLastOccurrence(command->add_option("--form", arguments->form, "3, 4 or eia96")
-                           ->type_name("FORM")
-                           ->check(OneOf({"3", "4", "eia96"}, "3, 4 or eia96", true)));
+                           ->type_name("3|4|eia96")
+                           ->transform(OneOf({"3", "4", "eia96"})));
     command->add_flag("--json", arguments->json,
-                      "print one JSON document: code, ohms, value, form; with --encode: ohms, "
-                      "value, codes");
+                      "print one JSON document: code, ohms, value, form, alternatives; with "
+                      "--encode: ohms, value, codes");
     command->callback([arguments, &context] { RunSmd(*arguments, context); });
-    return {command, kUsage, kDetails};
+    return {command, kUsage, kDetails, "",
+            "CODE cannot be read, or the form asked for (or no form) cannot show VALUE"};
 }
 
 }  // namespace zorvane

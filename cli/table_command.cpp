@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "band_meaning.h"
+#include "code_json.h"
 #include "iec_colour.h"
 #include "json_output.h"
 #include "usage_error.h"
@@ -52,14 +53,6 @@ template <typename T, typename Text>
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-[[nodiscard]] QJsonValue JsonOrNull(const std::optional<double>& value) {
-    return value ? QJsonValue(*value) : QJsonValue();
-}
-
-[[nodiscard]] QJsonValue JsonOrNull(const std::optional<int>& value) {
-    return value ? QJsonValue(*value) : QJsonValue();
-}
-
 struct TableArguments {
     bool json = false;
     std::vector<std::string> surplus;
@@ -68,9 +61,8 @@ struct TableArguments {
 void PrintTableJson(const CliContext& context) {
     QJsonArray colours;
     for (const IecColour colour : kAllIecColours) {
-        const std::string_view word = ColourWord(colour);
         colours.append(QJsonObject{
-            {"colour", QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))},
+            {"colour", JsonText(ColourWord(colour))},
             {"digit", JsonOrNull(DigitOf(colour))},
             {"multiplier_exponent", MultiplierExponent(colour)},
             {"tolerance_percent", JsonOrNull(ToleranceOf(colour))},
@@ -119,7 +111,7 @@ CommandInfo AddTableCommand(CLI::App& program, const CliContext& context) {
     // Not shown in the help: an argument given by mistake is refused by name.
     command->add_option("SURPLUS", arguments->surplus)->group("");
     command->callback([arguments, &context] { RunTable(*arguments, context); });
-    return {command, "zorvane-cli table [--json]", kDetails};
+    return {command, "zorvane-cli table [--json]", kDetails, "", ""};
 }
 
 }  // namespace zorvane

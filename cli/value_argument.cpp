@@ -5,9 +5,13 @@
 
 namespace zorvane {
 
-Milliohms ReadValueArgument(const std::vector<std::string>& values, const std::string& command) {
-    if (values.size() != 1) {
-        throw UsageError(command + " takes one VALUE, not " + std::to_string(values.size()));
+Milliohms ReadValueArgument(const std::vector<std::string>& values, const std::string& command,
+                            const std::string& name) {
+    if (values.empty()) {
+        throw UsageError(command + " needs a " + name);
+    }
+    if (values.size() > 1) {
+        throw UsageError(command + " takes one " + name + ", not " + std::to_string(values.size()));
     }
     return ResistanceFromText(values.front());
 }

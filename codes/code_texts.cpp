@@ -30,7 +30,7 @@ std::string BandWordsLine(const std::vector<IecColour>& bands) {
 std::string BandDescription(const std::vector<IecColour>& bands) {
     std::string description;
     for (const IecColour band : bands) {
-        description += (description.empty() ? " " : "- ") + ColourName(band) + " ";
+        description += (description.empty() ? "" : " - ") + ColourName(band);
     }
     return description;
 }

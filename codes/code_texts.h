@@ -15,7 +15,7 @@ namespace zorvane {
 // reads them.
 [[nodiscard]] std::string BandWordsLine(const std::vector<IecColour>& bands);
 
-// " Yellow - Violet - Red - Gold ": the colour names as the window's description writes them.
+// "Yellow - Violet - Red - Gold": the colour names, first band first.
 [[nodiscard]] std::string BandDescription(const std::vector<IecColour>& bands);
 
 // "4K7  5%", "1K  1%  50 ppm/K", "0R": the value, its tolerance and its coefficient, two blanks

@@ -42,10 +42,13 @@ std::string ResistanceText(double milliohms) {
     return LetterNotation(std::llround(milliohms));
 }
 
-std::string SignedPercent(double share) {
-    // A wanted ratio such as 3.3 / 5 is no exact double; what that leaves is no error to show.
+double ShareWithoutNoise(double share) {
     constexpr double kNoise = 1e-12;
-    const double percent = std::abs(share) < kNoise ? 0.0 : share * 100.0;
+    return std::abs(share) < kNoise ? 0.0 : share;
+}
+
+std::string SignedPercent(double share) {
+    const double percent = ShareWithoutNoise(share) * 100.0;
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
                                       std::chars_format::general, 3);

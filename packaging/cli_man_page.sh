@@ -22,14 +22,14 @@ as_troff() {
     sed -e 's/\\/\\e/g' -e "s/^\\([.']\\)/\\\\\\&\\1/"
 }
 
-commands=$("$cli" --help | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
 {
     echo "[COMMANDS]"
     for command in $commands; do
         echo ".SS $command"
         echo ".nf"
-        # The template folders and exit statuses stand once, in the program's own section.
-        "$cli" "$command" --help | sed '/^Template pictures/,$d' | as_troff
+        # The template folders stand once, in the program's own section.
+        "$cli" "$command" --help | sed '/^Template pictures/,/^$/d' | as_troff
         echo ".fi"
     done
     echo "[SEE ALSO]"

@@ -4,6 +4,11 @@
 
 _zorvane_cli_colours="black brown red orange yellow green blue violet grey gray white gold silver pink"
 
+# Prints the commands of the program's help, one a line.
+_zorvane_cli_commands() {
+    "$1" --help 2>/dev/null | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }'
+}
+
 # Prints the options of a command's help, one "NAME VALUE-NAME" line each.
 _zorvane_cli_options() {
     "$1" "$2" --help 2>/dev/null |
@@ -23,7 +28,7 @@ _zorvane_cli() {
 
     if [[ -z $command ]]; then
         local commands
-        commands=$("$program" --help 2>/dev/null | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
+        commands=$(_zorvane_cli_commands "$program")
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$current"))
         return
     fi
@@ -47,6 +52,8 @@ _zorvane_cli() {
         COMPREPLY=($(compgen -W "$values" -- "$current"))
     elif [[ $command == decode ]]; then
         COMPREPLY=($(compgen -W "$_zorvane_cli_colours" -- "$current"))
+    elif [[ $command == help ]]; then
+        COMPREPLY=($(compgen -W "$(_zorvane_cli_commands "$program")" -- "$current"))
     fi
 }
 

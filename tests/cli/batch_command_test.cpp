@@ -127,7 +127,7 @@ TEST_F(BatchCommandTest, UnwritableFolderStopsWithThePlatformMessage) {
 
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Cannot create file blocker/sub/1R0_5%.bmp\n");
+    EXPECT_EQ(result.err, "zorvane-cli: Cannot create file blocker/sub/1R0_5%.bmp\n");
     EXPECT_EQ(WorkFiles(), std::set<std::string>{"blocker"});
 }
 
@@ -137,7 +137,7 @@ TEST_F(BatchCommandTest, FolderInTheWayEndsTheBatchAfterTheEarlierPictures) {
 
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Cannot create file out/1K0_5%.bmp\n");
+    EXPECT_EQ(result.err, "zorvane-cli: Cannot create file out/1K0_5%.bmp\n");
     const auto files = FilesIn(Work() / "out");
     std::set<std::string> expected{"1K0_5%.bmp"};
     for (const auto value : E24Values()) {

@@ -18,7 +18,7 @@ struct CodeCase {
     std::string bands;              // the text line
     double ohms;
     std::string value;
-    std::optional<std::string> tolerance;
+    std::optional<double> tolerance;
     std::optional<int> tcr;
 };
 
@@ -50,23 +50,20 @@ TEST_P(CodeCommandTest, JsonGivesEveryField) {
     const CliResult result = RunCode(true);
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json.keys(), (QStringList{"bands", "ohms", "tcr_ppm", "tolerance_percent", "value"}));
+    EXPECT_TRUE(json["ohms"].isDouble());
     EXPECT_EQ(json["ohms"].toDouble(-1), c.ohms);
+    EXPECT_TRUE(json["value"].isString());
     EXPECT_EQ(json["value"].toString().toStdString(), c.value);
+    EXPECT_TRUE(json["bands"].isArray());
     QStringList bands;
     for (const auto& band : json["bands"].toArray()) {
+        EXPECT_TRUE(band.isString());
         bands.append(band.toString());
     }
     EXPECT_EQ(bands.join(' ').toStdString(), c.bands);
-    if (c.tolerance) {
-        EXPECT_EQ(json["tolerance"].toString().toStdString(), *c.tolerance);
-    } else {
-        EXPECT_TRUE(json["tolerance"].isNull());
-    }
-    if (c.tcr) {
-        EXPECT_EQ(json["tcr_ppm"].toInt(-1), *c.tcr);
-    } else {
-        EXPECT_TRUE(json["tcr_ppm"].isNull());
-    }
+    ExpectNumberOrNull(json["tolerance_percent"], c.tolerance);
+    ExpectNumberOrNull(json["tcr_ppm"], c.tcr);
 }
 
 // What code prints, decode reads back to the same value.
@@ -88,67 +85,55 @@ TEST_P(CodeCommandTest, DecodeReadsTheBandsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Values, CodeCommandTest,
     testing::Values(
-        CodeCase{"FourBands", {"4K7"}, "yellow violet red gold", 4700, "4K7", "5%", std::nullopt},
-        CodeCase{"NumberWithSuffix",
-                 {"4.7k"},
-                 "yellow violet red gold",
-                 4700,
-                 "4K7",
-                 "5%",
-                 std::nullopt},
-        CodeCase{"UnitAndBlank",
-                 {"2.2 M\xCE\xA9"},
-                 "red red green gold",
-                 2.2e6,
-                 "2M2",
-                 "5%",
-                 std::nullopt},
+        CodeCase{"FourBands", {"4K7"}, "yellow violet red gold", 4700, "4K7", 5, std::nullopt},
         CodeCase{
-            "LowerCase", {"r47"}, "yellow violet silver gold", 0.47, "R47", "5%", std::nullopt},
+            "NumberWithSuffix", {"4.7k"}, "yellow violet red gold", 4700, "4K7", 5, std::nullopt},
+        CodeCase{
+            "UnitAndBlank", {"2.2 M\xCE\xA9"}, "red red green gold", 2.2e6, "2M2", 5, std::nullopt},
+        CodeCase{"LowerCase", {"r47"}, "yellow violet silver gold", 0.47, "R47", 5, std::nullopt},
         CodeCase{"ZeroLink", {"0R"}, "black", 0, "0R", std::nullopt, std::nullopt},
         CodeCase{"ThreeBands",
                  {"4K7", "--tolerance", "20"},
                  "yellow violet red",
                  4700,
                  "4K7",
-                 "20%",
+                 20,
                  std::nullopt},
         CodeCase{"ThreeFigures",
                  {"4K75"},
                  "yellow violet green brown brown",
                  4750,
                  "4K75",
-                 "1%",
+                 1,
                  std::nullopt},
         CodeCase{"TightTolerance",
                  {"10K", "--tolerance", "0.05"},
                  "brown black black red orange",
                  10000,
                  "10K",
-                 "0.05%",
+                 0.05,
                  std::nullopt},
         CodeCase{"SixBands",
                  {"1K", "--tcr", "50"},
                  "brown black black brown brown red",
                  1000,
                  "1K",
-                 "1%",
+                 1,
                  50},
-        CodeCase{
-            "PinkMultiplier", {"R01"}, "brown black pink gold", 0.01, "R01", "5%", std::nullopt},
+        CodeCase{"PinkMultiplier", {"R01"}, "brown black pink gold", 0.01, "R01", 5, std::nullopt},
         CodeCase{"GigaLetter",
                  {"1G5", "--bands", "5"},
                  "brown green black violet brown",
                  1.5e9,
                  "1G5",
-                 "1%",
+                 1,
                  std::nullopt},
         CodeCase{"LargestFiveBand",
                  {"999G"},
                  "white white white white brown",
                  9.99e11,
                  "999G",
-                 "1%",
+                 1,
                  std::nullopt},
         // Without --bands the fewest that show the value: 4 bands end at 99G.
         CodeCase{"HundredGigaohmInFiveBands",
@@ -156,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "brown black black white brown",
                  1e11,
                  "100G",
-                 "1%",
+                 1,
                  std::nullopt},
         CodeCase{"GreyTolerance",
                  {"100R", "--bands", "6", "--tolerance", "0.01%", "--tcr", "1"},
                  "brown black black black grey grey",
                  100,
                  "100R",
-                 "0.01%",
+                 0.01,
                  1}),
     CaseName<CodeCase>);
 
@@ -196,10 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"MilliohmSign", "10 m\xCE\xA9", 0, "brown black pink gold\n", ""},
         ReadingCase{"MilliohmWord", "10 mohm", 0, "brown black pink gold\n", ""},
         ReadingCase{"MilliohmBelowWhatBandsShow", "1 m\xCE\xA9", 2, "",
-                    "4 bands show nothing below R01, so not R001.\n"},
+                    "zorvane-cli: 4 bands show nothing below R01, so not R001.\n"},
         ReadingCase{"MegaOrMilliWithoutUnit", "10m", 2, "",
-                    "\"10m\" could be mega or milli: write 10M for megohm or 10 m\xCE\xA9 for "
-                    "milliohm.\n"},
+                    "zorvane-cli: \"10m\" could be mega or milli: write 10M for megohm or "
+                    "10 m\xCE\xA9 for milliohm.\n"},
         ReadingCase{"LetterNotationLowerCaseIsMega", "4m7", 0, "yellow violet green gold\n", ""},
         ReadingCase{"MegohmSign", "10 M\xCE\xA9", 0, "brown black blue gold\n", ""},
         ReadingCase{"MegaLetterAtTheEnd", "10M", 0, "brown black blue gold\n", ""},
@@ -228,27 +213,54 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MoreFiguresThanBands",
                     {"4K75", "--bands", "4"},
                     2,
-                    "4 bands show 2 significant figures, so not 4K75; the nearest values they "
-                    "show are 4K7 and 4K8.\n"},
-        RefusalCase{"TooSmall", {"0.005"}, 2, "4 bands show nothing below R01, so not R005.\n"},
+                    "zorvane-cli: 4 bands show 2 significant figures, so not 4K75; the nearest "
+                    "values they show are 4K7 and 4K8.\n"},
+        RefusalCase{"TooSmall",
+                    {"0.005"},
+                    2,
+                    "zorvane-cli: 4 bands show nothing below R01, so not R005.\n"},
         RefusalCase{"NoResistance",
                     {"abc"},
                     2,
-                    "\"abc\" is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm.\n"},
+                    "zorvane-cli: \"abc\" is no resistance; write it as 4K7, R47, 4.7k or 4700 "
+                    "ohm.\n"},
         RefusalCase{"FinerThanMilliohms",
                     {"0.0001"},
                     2,
-                    "\"0.0001\" is not a whole number of milliohms from 0 to 999 gigaohm.\n"},
+                    "zorvane-cli: \"0.0001\" is not a whole number of milliohms from 0 to 999 "
+                    "gigaohm.\n"},
         RefusalCase{"UnknownCoefficient",
                     {"1K", "--tcr", "30"},
-                    2,
-                    "No band colour stands for 30 ppm/K; the coefficients are 1, 5, 10, 15, 20, "
-                    "25, 50, 100 or 250.\n"},
+                    64,
+                    "zorvane-cli: No band colour stands for 30 ppm/K; the coefficients are 1, 5, "
+                    "10, 15, 20, 25, 50, 100 or 250.\n" +
+                        kCodeUsage},
+        RefusalCase{"UnknownTolerance",
+                    {"1K", "--tolerance", "3"},
+                    64,
+                    "zorvane-cli: No band colour stands for a tolerance of 3%; the tolerances are "
+                    "0.01%, 0.02%, 0.05%, 0.1%, 0.25%, 0.5%, 1%, 2%, 5%, 10% or 20%.\n" +
+                        kCodeUsage},
+        RefusalCase{"SixBandsWithoutCoefficient",
+                    {"1K", "--bands", "6"},
+                    64,
+                    "zorvane-cli: --bands 6 needs --tcr, the temperature coefficient of the sixth "
+                    "band\n" +
+                        kCodeUsage},
+        RefusalCase{
+            "CoefficientNotANumber",
+            {"1K", "--tcr", "fifty"},
+            64,
+            "zorvane-cli: --tcr takes a whole number from 1 to 250, not \"fifty\"\n" + kCodeUsage},
         RefusalCase{"TwoBands",
                     {"1K", "--bands", "2"},
                     64,
                     "zorvane-cli: --bands takes 1, 3, 4, 5 or 6, not \"2\"\n" + kCodeUsage},
-        RefusalCase{"NoValue", {}, 64, "zorvane-cli: code takes one VALUE, not 0\n" + kCodeUsage},
+        RefusalCase{"NoValue", {}, 64, "zorvane-cli: code needs a VALUE\n" + kCodeUsage},
+        RefusalCase{"TwoValues",
+                    {"1K", "2K"},
+                    64,
+                    "zorvane-cli: code takes one VALUE, not 2\n" + kCodeUsage},
         RefusalCase{"BadTolerance",
                     {"1K", "--tolerance", "five"},
                     64,

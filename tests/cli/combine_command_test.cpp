@@ -109,6 +109,7 @@ struct Result {
     int parts;
     std::string network;
     double ohms;
+    std::string value;
     double errorPercent;
     std::vector<PartValue> values;
 };
@@ -118,6 +119,7 @@ struct CombineJsonCase {
     std::string stock;
     std::vector<std::string> args;  // after "combine", before "--json"
     double targetOhms;
+    std::string targetValue;
     std::vector<Result> results;
 };
 
@@ -137,21 +139,30 @@ TEST_P(CombineJsonTest, GivesEveryField) {
 
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
-    EXPECT_EQ(json["target_ohms"].toDouble(-1), c.targetOhms);
+    EXPECT_EQ(json.keys(), (QStringList{"ohms", "results", "value"}));
+    EXPECT_EQ(json["ohms"].toDouble(-1), c.targetOhms);
+    EXPECT_EQ(json["value"].toString().toStdString(), c.targetValue);
     const QJsonArray results = json["results"].toArray();
     ASSERT_EQ(results.size(), static_cast<qsizetype>(c.results.size())) << result.out;
     for (std::size_t i = 0; i < c.results.size(); ++i) {
         const Result& expected = c.results[i];
         const QJsonObject got = results[static_cast<qsizetype>(i)].toObject();
+        EXPECT_EQ(got.keys(),
+                  (QStringList{"error_percent", "network", "ohms", "parts", "value", "values"}));
+        EXPECT_TRUE(got["parts"].isDouble());
         EXPECT_EQ(got["parts"].toInt(-1), expected.parts);
         EXPECT_EQ(got["network"].toString().toStdString(), expected.network);
-        EXPECT_NEAR(got["ohms"].toDouble(-1), expected.ohms, 1e-9 * expected.ohms);
-        EXPECT_NEAR(got["error_percent"].toDouble(-1000), expected.errorPercent, 1e-9);
+        EXPECT_TRUE(got["ohms"].isDouble());
+        EXPECT_EQ(got["ohms"].toDouble(-1), expected.ohms);
+        EXPECT_EQ(got["value"].toString().toStdString(), expected.value);
+        EXPECT_TRUE(got["error_percent"].isDouble());
+        EXPECT_EQ(got["error_percent"].toDouble(-1000), expected.errorPercent);
         const QJsonArray values = got["values"].toArray();
         ASSERT_EQ(values.size(), static_cast<qsizetype>(expected.values.size()));
         for (std::size_t j = 0; j < expected.values.size(); ++j) {
             const PartValue& part = expected.values[j];
             const QJsonObject value = values[static_cast<qsizetype>(j)].toObject();
+            EXPECT_EQ(value.keys(), (QStringList{"bands", "ohms", "value"}));
             EXPECT_EQ(value["value"].toString().toStdString(), part.value);
             EXPECT_EQ(value["ohms"].toDouble(-1), part.ohms);
             if (!part.bands) {
@@ -172,26 +183,54 @@ const PartValue k10K{"10K", 10000, "brown black orange gold"};
 INSTANTIATE_TEST_SUITE_P(
     Stocks, CombineJsonTest,
     testing::Values(
-        CombineJsonCase{
-            "SeriesOfParallelPair",
-            "10K\n10K\n1K\n",
-            {"6K"},
-            6000,
-            {{1, "10K", 10000, 200.0 / 3, {k10K}},
-             {2, "10K || 10K", 5000, -50.0 / 3, {k10K}},
-             {3, "(10K || 10K) + 1K", 6000, 0, {{"1K", 1000, "brown black red gold"}, k10K}}}},
+        // Errors to twelve decimals: 66.666666666667, not the double's 66.66666666666667.
+        CombineJsonCase{"SeriesOfParallelPair",
+                        "10K\n10K\n1K\n",
+                        {"6K"},
+                        6000,
+                        "6K",
+                        {{1, "10K", 10000, "10K", 66.666666666667, {k10K}},
+                         {2, "10K || 10K", 5000, "5K", -16.666666666667, {k10K}},
+                         {3,
+                          "(10K || 10K) + 1K",
+                          6000,
+                          "6K",
+                          0,
+                          {{"1K", 1000, "brown black red gold"}, k10K}}}},
         CombineJsonCase{
             "FiveBandsNearestFirst",
             "4K99\n4K99\n4K991\n",
             {"2.495k", "--max", "4"},
             2495,
-            {{1, "4K99", 4990, 100, {{"4K99", 4990, "yellow white white brown brown"}}},
-             {2, "4K99 || 4K99", 2495, 0, {{"4K99", 4990, "yellow white white brown brown"}}}}},
+            "2K495",
+            {{1, "4K99", 4990, "4K99", 100, {{"4K99", 4990, "yellow white white brown brown"}}},
+             {2,
+              "4K99 || 4K99",
+              2495,
+              "2K495",
+              0,
+              {{"4K99", 4990, "yellow white white brown brown"}}}}},
         CombineJsonCase{"FourDigitPart",
                         "4K991\n",
                         {"5K"},
                         5000,
-                        {{1, "4K991", 4991, -0.18, {{"4K991", 4991, std::nullopt}}}}}),
+                        "5K",
+                        {{1, "4K991", 4991, "4K991", -0.18, {{"4K991", 4991, std::nullopt}}}}},
+        // A parallel pair's value is no exact decimal: 15 figures in ohms, the letter notation
+        // to the milliohm, the error to twelve decimals of a percent.
+        CombineJsonCase{
+            "ParallelValueToFifteenFigures",
+            "10K\n1K\n",
+            {"909R", "--max", "2"},
+            909,
+            "909R",
+            {{1, "1K", 1000, "1K", 10.011001100110, {{"1K", 1000, "brown black red gold"}}},
+             {2,
+              "10K || 1K",
+              909.090909090909,
+              "909R091",
+              0.0100010001,
+              {{"1K", 1000, "brown black red gold"}, k10K}}}}),
     CaseName<CombineJsonCase>);
 
 struct RefusalCase {
@@ -223,43 +262,64 @@ const std::string kCombineUsage =
 INSTANTIATE_TEST_SUITE_P(
     Requests, CombineRefusalTest,
     testing::Values(
-        RefusalCase{
-            "ZeroTarget", std::nullopt, {"combine", "0R"}, 2, "The target must be above 0 ohm.\n"},
+        RefusalCase{"ZeroTarget",
+                    std::nullopt,
+                    {"combine", "0R"},
+                    2,
+                    "zorvane-cli: The target must be above 0 ohm.\n"},
         RefusalCase{"NegativeTarget",
                     std::nullopt,
                     {"combine", "--", "-4K7"},
                     2,
-                    "\"-4K7\" is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm.\n"},
+                    "zorvane-cli: \"-4K7\" is no resistance; write it as 4K7, R47, 4.7k or 4700 "
+                    "ohm.\n"},
         RefusalCase{"UnreadableTarget",
                     std::nullopt,
                     {"combine", "4X7"},
                     2,
-                    "\"4X7\" is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm.\n"},
+                    "zorvane-cli: \"4X7\" is no resistance; write it as 4K7, R47, 4.7k or 4700 "
+                    "ohm.\n"},
+        RefusalCase{"NoTarget",
+                    std::nullopt,
+                    {"combine"},
+                    64,
+                    "zorvane-cli: combine needs a TARGET\n" + kCombineUsage},
         RefusalCase{"MaxAboveFour",
                     std::nullopt,
                     {"combine", "4K7", "--max", "5"},
-                    2,
-                    "--max takes 1, 2, 3 or 4 parts, not 5.\n"},
+                    64,
+                    "zorvane-cli: --max takes 1, 2, 3 or 4, not \"5\"\n" + kCombineUsage},
         RefusalCase{"MaxZero",
                     std::nullopt,
                     {"combine", "4K7", "--max", "0"},
-                    2,
-                    "--max takes 1, 2, 3 or 4 parts, not 0.\n"},
+                    64,
+                    "zorvane-cli: --max takes 1, 2, 3 or 4, not \"0\"\n" + kCombineUsage},
         RefusalCase{"EmptyStock",
                     "# nothing at hand\n\n",
                     {"combine", "4K7", "--stock", "stock.txt"},
                     2,
-                    "stock.txt: The stock list names no resistor.\n"},
+                    "zorvane-cli: stock.txt: The stock list names no resistor.\n"},
+        RefusalCase{"UnreadableStockLine",
+                    "1K\n4K7 ohm ohm\n",
+                    {"combine", "4K7", "--stock", "stock.txt"},
+                    2,
+                    "zorvane-cli: stock.txt: Line 2 of the stock list, \"4K7 ohm ohm\", is not a "
+                    "resistance above zero.\n"},
         RefusalCase{"MissingStock",
                     std::nullopt,
                     {"combine", "4K7", "--stock", "none.txt"},
                     1,
-                    "Cannot open file none.txt\n"},
+                    "zorvane-cli: none.txt: No such file or directory\n"},
+        RefusalCase{"StockIsAFolder",
+                    std::nullopt,
+                    {"combine", "4K7", "--stock", "."},
+                    1,
+                    "zorvane-cli: .: Is a directory\n"},
         RefusalCase{"SeriesAndStock",
                     "1K\n",
                     {"combine", "4K7", "--series", "E12", "--stock", "stock.txt"},
                     64,
-                    "zorvane-cli: --series and --stock cannot be given together\n" + kCombineUsage},
+                    "zorvane-cli: --series and --stock exclude each other\n" + kCombineUsage},
         RefusalCase{"UnknownSeries",
                     std::nullopt,
                     {"combine", "4K7", "--series", "E5"},

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <regex>
 
 #include "case_name.h"
 #include "cli_test_fixture.h"
@@ -44,6 +45,7 @@ const std::string kDraw = "zorvane-cli draw VALUE [--bands 4|5] [--tolerance PCT
 const std::string kDecode = "zorvane-cli decode COLOUR... [--json]";
 const std::string kBatch = "zorvane-cli batch [--series E3|E6|E12|E24|E48|E96|E192]";
 const std::string kProgram = "zorvane-cli [--help | --version] COMMAND";
+const std::string kHelp = "zorvane-cli help [COMMAND]";
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, CliUsageTest,
@@ -75,8 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "-o takes a file ending in .bmp or .png, not \"picture\"",
                   kDraw},
         UsageCase{"OptionWithoutValue", {"draw", "4K7", "--bands"}, "--bands needs a value", kDraw},
-        UsageCase{"UnknownOption", {"draw", "4K7", "--size", "2"}, "unknown option --size", kDraw},
-        UsageCase{"DashedValue", {"draw", "-4K7"}, "unknown option -4K7", kDraw},
+        UsageCase{
+            "UnknownOption", {"draw", "4K7", "--size", "2"}, "unknown option \"--size\"", kDraw},
+        UsageCase{"UnknownOptionBeforeTheCommand",
+                  {"--verbose"},
+                  "unknown option \"--verbose\"",
+                  kProgram},
+        UsageCase{"DashedValue", {"draw", "-4K7"}, "unknown option \"-4K7\"", kDraw},
+        UsageCase{"ValueGivenToAFlag",
+                  {"decode", "--json=maybe", "red", "red", "red"},
+                  "--json takes no value, not \"maybe\"",
+                  kDecode},
+        UsageCase{"SurplusArgumentAfterOptionsEnd",
+                  {"table", "--json", "--", "x"},
+                  "table takes no arguments",
+                  "zorvane-cli table [--json]"},
         UsageCase{"TwoColours",
                   {"decode", "red", "red"},
                   "decode takes 1, 3, 4, 5 or 6 colours, not 2",
@@ -84,10 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SevenColours",
                   {"decode", "red", "red", "red", "red", "red", "red", "red"},
                   "decode takes 1, 3, 4, 5 or 6 colours, not 7",
-                  kDecode},
-        UsageCase{"UnknownColour",
-                  {"decode", "rose", "red", "red", "gold"},
-                  "unknown colour \"rose\"",
                   kDecode},
         UsageCase{"UnknownSeries",
                   {"batch", "--series", "E5"},
@@ -108,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TableWithArgument",
                   {"table", "all"},
                   "table takes no arguments",
-                  "zorvane-cli table"}),
+                  "zorvane-cli table [--json]"},
+        UsageCase{"HelpOfNoCommand", {"help", "paint"}, "unknown command \"paint\"", kHelp},
+        UsageCase{
+            "HelpOfTwoCommands", {"help", "draw", "code"}, "help takes one COMMAND, not 2", kHelp}),
     CaseName<UsageCase>);
 
 // Values the window refuses: status 2 and the INVALID VALUE box's text, nothing written.
@@ -130,8 +144,9 @@ TEST_P(CliInvalidValueTest, PrintsTheInvalidValueMessage) {
 
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, InvalidValueMessage(c.shownText) + "\n");
-    EXPECT_TRUE(result.err.starts_with(c.shownText + " INVALID VALUE\n")) << result.err;
+    EXPECT_EQ(result.err, "zorvane-cli: " + InvalidValueMessage(c.shownText) + "\n");
+    EXPECT_TRUE(result.err.starts_with("zorvane-cli: " + c.shownText + " INVALID VALUE\n"))
+        << result.err;
     EXPECT_TRUE(WorkFiles().empty());
 }
 
@@ -152,7 +167,8 @@ TEST_F(CliPlatformFailureTest, MissingTemplateNamesTheFileAndTheFolder) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-              "Cannot open file Gold.bmp\nzorvane-cli: template pictures are read from \"" +
+              "zorvane-cli: Cannot open file Gold.bmp\nzorvane-cli: template pictures are read "
+              "from \"" +
                   Templates().string() + "\" (see --templates)\n");
     EXPECT_TRUE(WorkFiles().empty());
 }
@@ -161,7 +177,7 @@ TEST_F(CliPlatformFailureTest, BrokenTemplateIsNotValid) {
     std::ofstream(Templates() / "4bandblubmp.bmp", std::ios::trunc) << "BM but not a picture";
     const CliResult result = RunWithTemplates({"draw", "4K7", "--body", "blue"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.err.starts_with("Bitmap image is not valid\n")) << result.err;
+    EXPECT_TRUE(result.err.starts_with("zorvane-cli: Bitmap image is not valid\n")) << result.err;
     EXPECT_TRUE(WorkFiles().empty());
 }
 
@@ -169,7 +185,7 @@ TEST_F(CliPlatformFailureTest, MissingOutputFolder) {
     const CliResult result = RunWithTemplates({"draw", "4K7", "-o", "missing/x.bmp"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Cannot create file missing/x.bmp\n");
+    EXPECT_EQ(result.err, "zorvane-cli: Cannot create file missing/x.bmp\n");
 }
 
 // A folder in the target's place: the write fails at the last step, and no temporary file may
@@ -179,7 +195,7 @@ TEST_F(CliPlatformFailureTest, NothingPartialIsLeftBehind) {
         fs::create_directory(Work() / target);
         const CliResult result = RunWithTemplates({"draw", "4K7", "-o", target});
         EXPECT_EQ(result.status, 1) << target;
-        EXPECT_EQ(result.err, "Cannot create file " + target + "\n");
+        EXPECT_EQ(result.err, "zorvane-cli: Cannot create file " + target + "\n");
     }
     EXPECT_EQ(WorkFiles(), (std::set<std::string>{"taken.bmp", "taken.png"}));
     EXPECT_TRUE(FilesIn(Work() / "taken.bmp").empty());
@@ -191,6 +207,8 @@ struct HelpCase {
     std::vector<std::string> args;
     std::string usage;
     bool mentionsTemplates;
+    bool listsFileFailure;   // exit status 1 is listed where the command reads or writes files
+    bool listsInvalidValue;  // the window's INVALID VALUE message, where the window's value is read
 };
 
 void PrintTo(const HelpCase& c, std::ostream* out) {
@@ -206,30 +224,81 @@ TEST_P(CliHelpTest, PrintsUsageAndExitStatuses) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(result.out.starts_with("usage: " + c.usage)) << result.out;
-    EXPECT_NE(result.out.find("64  the command line is wrong"), std::string::npos);
+    EXPECT_NE(result.out.find("\n  64  the command line is wrong"), std::string::npos);
     EXPECT_EQ(result.out.find("ZORVANE_TEMPLATES") != std::string::npos, c.mentionsTemplates);
+    EXPECT_EQ(result.out.find("\n  1   ") != std::string::npos, c.listsFileFailure);
+    EXPECT_EQ(result.out.find("INVALID VALUE") != std::string::npos, c.listsInvalidValue);
+}
+
+// Every "--option TYPE" of the usage line is in the option list as it stands there.
+TEST_P(CliHelpTest, UsageLineAndOptionListAgree) {
+    const CliResult result = Run(GetParam().args);
+    const std::string usage = result.out.substr(0, result.out.find('\n'));
+    const std::regex option(R"((?:^|[ [(])(-{1,2}[a-z]+) ([A-Za-z0-9][A-Za-z0-9|.-]*))");
+    for (auto match = std::sregex_iterator(usage.begin(), usage.end(), option);
+         match != std::sregex_iterator(); ++match) {
+        // The description follows on the same line or, after a long name, on the next.
+        const std::string listed = "\n  " + match->str(1) + " " + match->str(2);
+        const bool found = result.out.find(listed + " ") != std::string::npos ||
+                           result.out.find(listed + "\n") != std::string::npos;
+        EXPECT_TRUE(found) << listed << " in\n" << result.out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CliHelpTest,
-    testing::Values(HelpCase{"Program", {"--help"}, kProgram, true},
-                    HelpCase{"ProgramShort", {"-h"}, kProgram, true},
-                    HelpCase{"Draw", {"draw", "--help"}, kDraw, true},
-                    HelpCase{"HelpWinsOverBadArguments", {"draw", "--size", "-h"}, kDraw, true},
-                    HelpCase{"Decode", {"decode", "--help"}, kDecode, false},
-                    HelpCase{"Batch", {"batch", "--help"}, kBatch, true},
-                    HelpCase{"Table", {"table", "--help"}, "zorvane-cli table", false},
-                    HelpCase{"Code", {"code", "--help"}, "zorvane-cli code VALUE", false},
-                    HelpCase{"Smd", {"smd", "--help"}, "zorvane-cli smd CODE", false},
-                    HelpCase{"Nearest", {"nearest", "--help"}, "zorvane-cli nearest VALUE", false}),
+    testing::Values(
+        HelpCase{"Program", {"--help"}, kProgram, true, true, false},
+        HelpCase{"ProgramShort", {"-h"}, kProgram, true, true, false},
+        HelpCase{"HelpCommand", {"help"}, kProgram, true, true, false},
+        HelpCase{
+            "HelpCommandOfACommand", {"help", "smd"}, "zorvane-cli smd CODE", false, false, false},
+        HelpCase{"HelpOfTheHelpCommand", {"help", "--help"}, kHelp, false, false, false},
+        HelpCase{"Draw", {"draw", "--help"}, kDraw, true, true, true},
+        HelpCase{"HelpWinsOverBadArguments", {"draw", "--size", "-h"}, kDraw, true, true, true},
+        HelpCase{"Decode", {"decode", "--help"}, kDecode, false, false, false},
+        HelpCase{"Batch", {"batch", "--help"}, kBatch, true, true, false},
+        HelpCase{"Table", {"table", "--help"}, "zorvane-cli table [--json]", false, false, false},
+        HelpCase{"Code", {"code", "--help"}, "zorvane-cli code VALUE", false, false, false},
+        HelpCase{"Smd", {"smd", "--help"}, "zorvane-cli smd CODE", false, false, false},
+        HelpCase{
+            "Nearest", {"nearest", "--help"}, "zorvane-cli nearest VALUE", false, false, false},
+        HelpCase{
+            "Combine", {"combine", "--help"}, "zorvane-cli combine TARGET", false, true, false},
+        HelpCase{"Divider", {"divider", "--help"}, "zorvane-cli divider", false, false, false},
+        HelpCase{"Art", {"art", "--help"}, "zorvane-cli art VALUE", false, true, false},
+        HelpCase{"Labels", {"labels", "--help"}, "zorvane-cli labels", false, true, false}),
     CaseName<HelpCase>);
 
 TEST_F(CliHelpTest, ProgramHelpListsEveryCommand) {
     const CliResult result = Run({"--help"});
-    for (const std::string command :
-         {"draw", "decode", "batch", "table", "code", "smd", "nearest"}) {
+    EXPECT_NE(result.out.find("\nCommands:\n"), std::string::npos) << result.out;
+    for (const std::string command : {"draw", "decode", "batch", "table", "code", "smd", "nearest",
+                                      "combine", "divider", "art", "labels", "help"}) {
         EXPECT_NE(result.out.find("\n  " + command + " "), std::string::npos) << command;
     }
+}
+
+// The help is in the program's own words, not the parser's.
+TEST_F(CliHelpTest, SpeaksInTheProgramsOwnWords) {
+    for (const std::string command : {"draw", "code", "smd", "table", "help"}) {
+        const CliResult result = Run({command, "--help"});
+        for (const std::string parser : {"Print this help message", "Positionals", "REQUIRED",
+                                         "Subcommands", " TEXT ", "..."}) {
+            EXPECT_EQ(result.out.find(parser), std::string::npos) << command << ": " << parser;
+        }
+    }
+}
+
+// One VALUE is shown as one; the colours of decode as many.
+TEST_F(CliHelpTest, PositionalArgumentsShowHowManyTheyTake) {
+    EXPECT_NE(Run({"code", "--help"}).out.find("\nArguments:\n  VALUE   "), std::string::npos);
+    EXPECT_NE(Run({"decode", "--help"}).out.find("\nArguments:\n  COLOUR ...   "),
+              std::string::npos);
+}
+
+TEST_F(CliHelpTest, SmdSaysWhatItRefuses) {
+    EXPECT_NE(Run({"smd", "--help"}).out.find("form (or no form) cannot show"), std::string::npos);
 }
 
 TEST_F(CliHelpTest, Version) {

@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -60,9 +61,15 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     const CliResult result = RunDivider(true);
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json.keys(),
+              (QStringList{"impedance", "one_part_legs", "ratio", "two_part_legs", "vin", "vout"}));
     EXPECT_NEAR(json["ratio"].toDouble(-1), c.wantedRatio, 1e-12);
-    EXPECT_EQ(json["impedance_ohms"].toDouble(-1), c.impedanceOhms);
+    const QJsonObject impedance = json["impedance"].toObject();
+    EXPECT_EQ(impedance.keys(), (QStringList{"ohms", "value"}));
+    EXPECT_EQ(impedance["ohms"].toDouble(-1), c.impedanceOhms);
     const QJsonObject single = json["one_part_legs"].toObject();
+    EXPECT_EQ(single.keys(), (QStringList{"error_percent", "r1", "r2", "ratio", "vout"}));
+    EXPECT_EQ(single["r1"].toObject().keys(), (QStringList{"network", "ohms", "value", "values"}));
     EXPECT_EQ(LegOhms(single, "r1"), c.r1Ohms);
     EXPECT_EQ(LegOhms(single, "r2"), c.r2Ohms);
     EXPECT_NEAR(single["ratio"].toDouble(-1), c.r2Ohms / (c.r1Ohms + c.r2Ohms), 1e-12);
@@ -83,8 +90,10 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     EXPECT_GE(networks, 2) << "neither leg is two parts";
 
     if (!c.vin) {
-        EXPECT_FALSE(json.contains("vin"));
-        EXPECT_FALSE(single.contains("vout"));
+        EXPECT_TRUE(json["vin"].isNull());
+        EXPECT_TRUE(json["vout"].isNull());
+        EXPECT_TRUE(single["vout"].isNull());
+        EXPECT_TRUE(paired["vout"].isNull());
         return;
     }
     EXPECT_EQ(json["vin"].toDouble(-1), *c.vin);
@@ -163,6 +172,25 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          (3300.0 / 10100 * 3 - 1) * 100}),
                          CaseName<DividerCase>);
 
+// What was typed comes back as typed, and an exact divider has no error: no noise of doubles
+// (3.3 / 5 is 0.6599999999999999 in doubles).
+TEST_F(CliTest, DividerJsonGivesExactDecimals) {
+    const CliResult result = Run({"divider", "--vin", "5", "--vout", "3.3", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json["ratio"].toDouble(-1), 0.66);
+    EXPECT_EQ(json["vin"].toDouble(-1), 5.0);
+    EXPECT_EQ(json["vout"].toDouble(-1), 3.3);
+    const QJsonObject paired = json["two_part_legs"].toObject();
+    EXPECT_EQ(paired["r1"].toObject()["value"].toString(), "3K4");
+    EXPECT_EQ(paired["r2"].toObject()["value"].toString(), "6K6");
+    EXPECT_EQ(paired["ratio"].toDouble(-1), 0.66);
+    EXPECT_EQ(paired["vout"].toDouble(-1), 3.3);
+    EXPECT_TRUE(paired["error_percent"].isDouble());
+    EXPECT_EQ(paired["error_percent"].toDouble(-1), 0.0);
+    EXPECT_NE(result.out.find("\"error_percent\": 0,"), std::string::npos) << result.out;
+}
+
 class DividerRefusalTest : public CliTest, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(DividerRefusalTest, RefusesWithOneSentence) {
@@ -177,20 +205,29 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, DividerRefusalTest,
     testing::Values(RefusalCase{"RatioAboveOne",
                                 {"divider", "--ratio", "1.5"},
-                                2,
-                                "The ratio must lie between 0 and 1, not 1.5.\n"},
+                                64,
+                                "zorvane-cli: --ratio takes a number between 0 and 1, not 1.5\n"},
                     RefusalCase{"RatioZero",
                                 {"divider", "--ratio", "0"},
-                                2,
-                                "The ratio must lie between 0 and 1, not 0.\n"},
+                                64,
+                                "zorvane-cli: --ratio takes a number between 0 and 1, not 0\n"},
+                    RefusalCase{"RatioNotANumber",
+                                {"divider", "--ratio", "abc"},
+                                64,
+                                "zorvane-cli: --ratio takes a number such as 0.5, not \"abc\"\n"},
                     RefusalCase{"OutputAboveInput",
                                 {"divider", "--vin", "3.3", "--vout", "5"},
-                                2,
-                                "The output voltage must lie between 0 V and the input voltage.\n"},
+                                64,
+                                "zorvane-cli: --vout takes a voltage between 0 and --vin, not 5\n"},
+                    RefusalCase{"InputNotAbove0",
+                                {"divider", "--vin", "0", "--vout", "1"},
+                                64,
+                                "zorvane-cli: --vin takes a voltage above 0, not 0\n"},
                     RefusalCase{"UnreadableImpedance",
                                 {"divider", "--ratio", "0.5", "--impedance", "lots"},
                                 2,
-                                "The impedance must be a resistance above 0 ohm, not \"lots\".\n"},
+                                "zorvane-cli: The impedance must be a resistance above 0 ohm, not "
+                                "\"lots\".\n"},
                     RefusalCase{"NoGoal",
                                 {"divider"},
                                 64,
@@ -202,7 +239,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"RatioAndVoltages",
                                 {"divider", "--ratio", "0.5", "--vin", "5", "--vout", "1"},
                                 64,
-                                "zorvane-cli: divider needs --ratio, or --vin and --vout\n"}),
+                                "zorvane-cli: --ratio and --vin/--vout exclude each other\n"},
+                    RefusalCase{"RatioAndInput",
+                                {"divider", "--ratio", "0.5", "--vin", "5"},
+                                64,
+                                "zorvane-cli: --ratio and --vin/--vout exclude each other\n"}),
     CaseName<RefusalCase>);
 
 }  // namespace

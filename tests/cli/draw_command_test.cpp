@@ -82,6 +82,56 @@ INSTANTIATE_TEST_SUITE_P(
                  " Brown - Black - Blue - Gold"}),
     CaseName<DrawCase>);
 
+// The bands show two figures (three with 5 bands) and the window draws the first of them: the
+// picture stays the window's, and one line on stderr says what the bands show.
+struct DroppedFiguresCase {
+    std::string name;
+    std::string value;
+    std::vector<std::string> options;
+    PictureChoice choice;
+    std::string err;
+};
+
+void PrintTo(const DroppedFiguresCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DrawDroppedFiguresTest : public CliTest,
+                               public testing::WithParamInterface<DroppedFiguresCase> {};
+
+TEST_P(DrawDroppedFiguresTest, DrawsAsTheWindowAndSaysWhatTheBandsShow) {
+    const auto& c = GetParam();
+    std::vector<std::string> args{"draw", c.value, "-o", "picture.bmp"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliResult result = RunWithTemplates(args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(LoadBmpFile(Work() / "picture.bmp", "x"), Window(c.choice, c.value).picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DrawDroppedFiguresTest,
+    testing::Values(
+        DroppedFiguresCase{"ThirdFigureInFourBands",
+                           "4K75",
+                           {},
+                           {},
+                           "zorvane-cli: 4-band code shows two figures: 4K75 is drawn as 4K7\n"},
+        DroppedFiguresCase{"FourthFigureInFiveBands",
+                           "4k751",
+                           {"--bands", "5"},
+                           {BandCode::FiveBand},
+                           "zorvane-cli: 5-band code shows three figures: 4K751 is drawn as "
+                           "4K75\n"},
+        DroppedFiguresCase{"ThirdFigureAfterAZero",
+                           "1K05",
+                           {},
+                           {},
+                           "zorvane-cli: 4-band code shows two figures: 1K05 is drawn as 1K\n"},
+        DroppedFiguresCase{"TrailingZeroDropsNothing", "4K70", {}, {}, ""},
+        DroppedFiguresCase{"TwoFiguresDropNothing", "47K", {}, {}, ""}),
+    CaseName<DroppedFiguresCase>);
+
 class DrawOutputTest : public CliTest {};
 
 TEST_F(DrawOutputTest, PngHoldsTheWindowsPixels) {
@@ -135,7 +185,8 @@ TEST_F(DrawOutputTest, EnvironmentNamesTheTemplateFolder) {
     const Environment environment{{"ZORVANE_TEMPLATES", Templates().string()}};
     const CliResult result = Run({"draw", "4K7"}, environment);
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.err.starts_with("Cannot open file 4bandNull.bmp\n")) << result.err;
+    EXPECT_TRUE(result.err.starts_with("zorvane-cli: Cannot open file 4bandNull.bmp\n"))
+        << result.err;
     EXPECT_NE(result.err.find(Templates().string()), std::string::npos) << result.err;
     EXPECT_TRUE(WorkFiles().empty());
 }

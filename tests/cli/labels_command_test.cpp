@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,11 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
             "OffsetSpillsOntoAnotherPage", {"--sheet", "letter-3x10", "--offset", "6"}, 4, 85},
         SheetCase{"OffsetThatStillFits", {"--offset", "20"}, 5, 85},
         SheetCase{"NarrowedSeries", {"--from", "100", "--to", "1k"}, 1, 13},
-        SheetCase{"E24NarrowedToADecade", {"--series", "E24", "--to", "9.1"}, 2, 24}),
+        SheetCase{"E24NarrowedToADecade", {"--series", "E24", "--to", "9.1"}, 2, 24},
+        // --from and --to narrow the series' 1 ohm to 10 megohm, never widen it.
+        SheetCase{"FromZeroStartsAtOneOhm", {"--from", "0"}, 5, 85},
+        SheetCase{"ToBeyondTheSeriesEndsAtTenMegohm", {"--to", "999G"}, 5, 85},
+        SheetCase{"SeriesInAnyLetterCase", {"--series", "e12", "--to", "8.2"}, 1, 12}),
     [](const auto& named) { return named.param.name; });
 
 TEST_F(LabelsCommandTest, ValuesFromAFileComeInAscendingOrderWithNotationAndColours) {
-    std::ofstream(Work() / "values.txt") << "4K7\n\n100 ohm\r\n2.2M\n0R\n";
+    std::ofstream(Work() / "values.txt")
+        << "# the drawers\n4K7\n\n100 ohm\r\n2.2M  # top shelf\n0R\n";
     const CliResult result = Run({"labels", "--values", "values.txt", "-o", "labels.pdf"});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string text = PdfText(Work() / "labels.pdf");
@@ -72,13 +80,73 @@ TEST_F(LabelsCommandTest, ValuesFromAFileComeInAscendingOrderWithNotationAndColo
     }
 }
 
-TEST_F(LabelsCommandTest, RefusedLineNamesItAndWritesNothing) {
-    std::ofstream(Work() / "values.txt") << "100\n4K7\nbanana\n1M\n";
-    const CliResult result = Run({"labels", "--values", "values.txt", "-o", "labels.pdf"});
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("line 3"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("banana"), std::string::npos) << result.err;
+// Every line refused names its file and its line, whatever is wrong with it; nothing is written.
+struct RefusedFileCase {
+    std::string name;
+    std::string values;
+    std::vector<std::string> args;  // after the values file
+    int status;
+    std::string err;
+};
+
+void PrintTo(const RefusedFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LabelsRefusedFileTest : public LabelsCommandTest,
+                              public testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(LabelsRefusedFileTest, NamesTheFileAndLineAndWritesNothing) {
+    const auto& c = GetParam();
+    std::ofstream(Work() / "values.txt") << c.values;
+    std::vector<std::string> args{"labels", "--values", "values.txt", "-o", "labels.pdf"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult result = Run(args);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(WorkFiles(), std::set<std::string>{"values.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LabelsRefusedFileTest,
+    testing::Values(
+        RefusedFileCase{"NoValue",
+                        "100\n4K7\nbanana\n1M\n",
+                        {},
+                        2,
+                        "zorvane-cli: values.txt, line 3: \"banana\" is no resistance; write it "
+                        "as 4K7, R47, 4.7k or 4700 ohm.\n"},
+        RefusedFileCase{"ValueTheBandsCannotShow",
+                        "# drawer\n4K7\n\n4K751\n",
+                        {},
+                        2,
+                        "zorvane-cli: values.txt, line 4: 5 bands show 3 significant figures, so "
+                        "not 4K751; the nearest values they show are 4K75 and 4K76.\n"},
+        RefusedFileCase{"ValueTheBandsAskedForCannotShow",
+                        "4K7\n4K75\n",
+                        {"--bands", "4"},
+                        2,
+                        "zorvane-cli: values.txt, line 2: 4 bands show 2 significant figures, so "
+                        "not 4K75; the nearest values they show are 4K7 and 4K8.\n"},
+        RefusedFileCase{"MegaOrMilli",
+                        "10m\n",
+                        {},
+                        2,
+                        "zorvane-cli: values.txt, line 1: \"10m\" could be mega or milli: write "
+                        "10M for megohm or 10 m\xCE\xA9 for milliohm.\n"},
+        RefusedFileCase{"NothingBetweenTheBounds",
+                        "4K7\n",
+                        {"--from", "5K"},
+                        2,
+                        "zorvane-cli: No value to label between 5 k\xCE\xA9 and 999 G\xCE\xA9.\n"}),
+    [](const auto& named) { return named.param.name; });
+
+TEST_F(LabelsCommandTest, MissingValuesFileNamesTheReason) {
+    const CliResult result = Run({"labels", "--values", "none.txt", "-o", "labels.pdf"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "zorvane-cli: none.txt: No such file or directory\n");
+    EXPECT_TRUE(WorkFiles().empty());
 }
 
 struct UsageCase {
@@ -102,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"NotAPdf", {"labels", "-o", "l.png"}},
                     UsageCase{"SixBands", {"labels", "--bands", "6", "-o", "l.pdf"}},
                     UsageCase{"SeriesAndFile",
-                              {"labels", "--series", "E6", "--values", "v.txt", "-o", "l.pdf"}}),
+                              {"labels", "--series", "E6", "--values", "v.txt", "-o", "l.pdf"}},
+                    UsageCase{"NoOutput", {"labels"}},
+                    UsageCase{"OffsetNotANumber", {"labels", "--offset", "x", "-o", "l.pdf"}}),
     [](const auto& named) { return named.param.name; });
 
 }  // namespace

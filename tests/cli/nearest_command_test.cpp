@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 #include <optional>
 #include <ostream>
 
@@ -59,6 +60,8 @@ void ExpectStandard(const QJsonValue& json, const std::optional<Standard>& s) {
         return;
     }
     const QJsonObject object = json.toObject();
+    EXPECT_EQ(object.keys(), (QStringList{"bands", "error_percent", "ohms", "value"}));
+    EXPECT_TRUE(object["error_percent"].isDouble());
     EXPECT_EQ(object["value"].toString().toStdString(), s->value);
     EXPECT_EQ(object["ohms"].toDouble(-1), s->ohms);
     EXPECT_NEAR(object["error_percent"].toDouble(-1000), s->errorPercent, 1e-9);
@@ -83,6 +86,7 @@ TEST_P(NearestCommandTest, JsonGivesEveryField) {
     const CliResult result = RunNearest(true);
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json.keys(), (QStringList{"above", "below", "nearest", "ohms", "series", "value"}));
     EXPECT_EQ(json["ohms"].toDouble(-1), c.ohms);
     EXPECT_EQ(json["series"].toString().toStdString(), c.series);
     ExpectStandard(json["nearest"], c.nearest);
@@ -165,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"Zero",
                                 {"nearest", "0R"},
                                 2,
-                                "A nearest standard value needs a resistance above zero.\n"},
+                                "zorvane-cli: A nearest standard value needs a resistance above "
+                                "zero.\n"},
                     RefusalCase{"UnknownSeries",
                                 {"nearest", "4K7", "--series", "E5"},
                                 64,

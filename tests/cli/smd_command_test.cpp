@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 #include <optional>
 #include <ostream>
 
@@ -51,6 +52,8 @@ TEST_P(SmdReadTest, JsonGivesEveryField) {
     const CliResult result = Run({"smd", c.code, "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json.keys(), (QStringList{"alternatives", "code", "form", "ohms", "value"}));
+    EXPECT_TRUE(json["ohms"].isDouble());
     EXPECT_EQ(json["code"].toString().toStdString(), c.code);
     EXPECT_EQ(json["ohms"].toDouble(-1), c.ohms);
     EXPECT_EQ(json["value"].toString().toStdString(), c.value);
@@ -60,6 +63,7 @@ TEST_P(SmdReadTest, JsonGivesEveryField) {
     ASSERT_EQ(alternatives.size(), static_cast<qsizetype>(c.alternatives.size()));
     for (std::size_t i = 0; i < c.alternatives.size(); ++i) {
         const QJsonObject alternative = alternatives[static_cast<qsizetype>(i)].toObject();
+        EXPECT_EQ(alternative.keys(), (QStringList{"form", "ohms", "value"}));
         EXPECT_EQ(alternative["value"].toString().toStdString(), c.alternatives[i].value);
         EXPECT_EQ(alternative["ohms"].toDouble(-1), c.alternatives[i].ohms);
         EXPECT_EQ(alternative["form"].toString().toStdString(), "letter");
@@ -110,8 +114,10 @@ TEST_P(SmdEncodeTest, JsonGivesNullWhereAFormCannotShowIt) {
     const CliResult result = Run({"smd", "--encode", c.value, "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
+    EXPECT_EQ(json.keys(), (QStringList{"codes", "ohms", "value"}));
     EXPECT_EQ(json["ohms"].toDouble(-1), c.ohms);
     const QJsonObject codes = json["codes"].toObject();
+    EXPECT_EQ(codes.keys(), (QStringList{"3", "4", "eia96"}));
     const auto expect = [&codes](const char* form, const std::optional<std::string>& marking) {
         if (marking) {
             EXPECT_EQ(codes[form].toString().toStdString(), *marking) << form;
@@ -134,6 +140,21 @@ TEST_P(SmdEncodeTest, OneFormPrintsItsMarkingAlone) {
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
     }
+}
+
+// The form's name in any letter case, as every choice of every option.
+TEST_P(SmdEncodeTest, OneFormInJsonHoldsThatFormAlone) {
+    const auto& c = GetParam();
+    const CliResult result = Run({"smd", "--encode", c.value, "--form", "EIA96", "--json"});
+    if (!c.eia96) {
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        return;
+    }
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonObject codes = ParseJsonObject(result.out)["codes"].toObject();
+    EXPECT_EQ(codes.keys(), QStringList{"eia96"});
+    EXPECT_EQ(codes["eia96"].toString().toStdString(), *c.eia96);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,32 +182,37 @@ const std::string kSmdUsage =
 INSTANTIATE_TEST_SUITE_P(
     Codes, SmdRefusalTest,
     testing::Values(
-        RefusalCase{"IndexAboveTable",
-                    {"smd", "97A"},
-                    2,
-                    "The EIA-96 code \"97A\" has the index 97, but the indices run from 01 to "
-                    "96.\n"},
+        RefusalCase{
+            "IndexAboveTable",
+            {"smd", "97A"},
+            2,
+            "zorvane-cli: The EIA-96 code \"97A\" has the index 97, but the indices run from 01 to "
+            "96.\n"},
         RefusalCase{"UnknownLetter",
                     {"smd", "01Q"},
                     2,
-                    "The EIA-96 code \"01Q\" ends in Q, which is no multiplier letter (Z, Y or R, "
+                    "zorvane-cli: The EIA-96 code \"01Q\" ends in Q, which is no multiplier letter "
+                    "(Z, Y or R, "
                     "X or S, A, B or H, C, D, E, F).\n"},
-        RefusalCase{"TwoPoints",
-                    {"smd", "4R7R"},
-                    2,
-                    "The SMD code \"4R7R\" holds more than one R, but R stands for the one "
-                    "decimal point.\n"},
         RefusalCase{
-            "Empty", {"smd", ""}, 2, "The SMD code is empty; a code has 3 or 4 characters.\n"},
+            "TwoPoints",
+            {"smd", "4R7R"},
+            2,
+            "zorvane-cli: The SMD code \"4R7R\" holds more than one R, but R stands for the one "
+            "decimal point.\n"},
+        RefusalCase{"Empty",
+                    {"smd", ""},
+                    2,
+                    "zorvane-cli: The SMD code is empty; a code has 3 or 4 characters.\n"},
         RefusalCase{"NoFormShowsIt",
                     {"smd", "--encode", "4K993"},
                     2,
-                    "No SMD marking shows 4K993 exactly.\n"},
+                    "zorvane-cli: No SMD marking shows 4K993 exactly.\n"},
         RefusalCase{"AskedFormCannotShowIt",
                     {"smd", "--encode", "4K7", "--form", "eia96"},
                     2,
-                    "The eia96 form cannot show 4K7 exactly.\n"},
-        RefusalCase{"NoCode", {"smd"}, 64, "zorvane-cli: smd takes one CODE, not 0\n" + kSmdUsage},
+                    "zorvane-cli: The eia96 form cannot show 4K7 exactly.\n"},
+        RefusalCase{"NoCode", {"smd"}, 64, "zorvane-cli: smd needs a CODE\n" + kSmdUsage},
         RefusalCase{"FormWithoutEncode",
                     {"smd", "472", "--form", "3"},
                     64,

@@ -53,7 +53,7 @@ expect_some() {
     done
 }
 
-expect_some "draw decode batch table combine divider --help --version" zorvane-cli ""
+expect_some "draw decode batch table combine divider help --help --version" zorvane-cli ""
 expect "decode divider draw" zorvane-cli d
 expect_some "--bands --tolerance --body --templates --help" zorvane-cli draw 4K7 --
 expect_some "-o" zorvane-cli draw 4K7 -
@@ -72,6 +72,10 @@ expect "E12 E192 E24 E3 E48 E6 E96" zorvane-cli combine 4K99 --series ""
 expect "1 2 3 4" zorvane-cli combine 4K99 --max ""
 expect "stock.txt" zorvane-cli combine 4K99 --stock st
 expect_some "--ratio --vin --vout --series --impedance --json" zorvane-cli divider --
+expect "1 3 4 5 6" zorvane-cli code 4K7 --bands ""
+expect "3 4 eia96" zorvane-cli smd --encode 4K7 --form ""
+expect "E12 E192 E24 E3 E48 E6 E96" zorvane-cli nearest 4K7 --series ""
+expect "smd" zorvane-cli help sm
 
 if ((failures > 0)); then
     exit 1
