@@ -2,9 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "code_json.h"
 #include "divider_search.h"
 #include "json_output.h"
+#include "letter_notation.h"
 #include "network_parts.h"
 #include "option_checks.h"
 #include "refused_input.h"
@@ -26,21 +29,24 @@ namespace {
 
 constexpr std::string_view kUsage =
     "zorvane-cli divider (--ratio R | --vin V --vout V) [--series E3|E6|E12|E24|E48|E96|E192] "
-    "[--impedance OHMS] [--json]";
+    "[--impedance OHMS] [--spread F] [--json]";
 
 constexpr std::string_view kDetails =
     R"(Finds the voltage divider R1 (top, from the input) and R2 (bottom, to ground)
-whose ratio R2 / (R1 + R2) comes nearest R, or nearest VOUT / VIN. Among dividers
-equally near, the one whose R1 + R2 is nearest OHMS wins (default 10K). It gives
-the best divider of one part per leg, then the best where either leg may be two
-parts in series or in parallel, with the ratio or the output voltage reached,
-its error in percent and each value's colour bands (4 bands for two significant
-figures, 5 bands for three).
+whose ratio R2 / (R1 + R2) comes nearest R, or nearest VOUT / VIN, among those
+whose R1 + R2 lies within a factor F of OHMS: with the defaults, F = 2 and
+OHMS = 10K, from 5K to 20K. Among dividers equally near, the one of fewer parts
+wins, then the one whose R1 + R2 is nearest OHMS. It gives the best divider of
+one part per leg, then the best of up to two parts per leg, in series or in
+parallel, the larger of two parts at most 100 times the smaller; each with the
+ratio or the output voltage reached, its error in percent and each value's
+colour bands (4 bands for two significant figures, 5 bands for three).
 
 Parts: the values of the series from 1 ohm to 10 megohm (default E24).
 )";
 
 constexpr Milliohms kDefaultImpedance = 10'000'000;
+constexpr double kDefaultSpread = 2;
 
 struct DividerArguments {
     std::optional<double> ratio;
@@ -48,6 +54,7 @@ struct DividerArguments {
     std::optional<double> vout;
     std::optional<std::string> series;
     std::optional<std::string> impedance;
+    double spread = kDefaultSpread;
     bool json = false;
 };
 
@@ -98,7 +105,11 @@ struct DividerGoal {
                        {"values", NetworkPartsJson(leg)}};
 }
 
-[[nodiscard]] QJsonObject DividerJson(const Divider& divider, const DividerGoal& goal) {
+[[nodiscard]] QJsonValue DividerJson(const std::optional<Divider>& found, const DividerGoal& goal) {
+    if (!found) {
+        return QJsonValue::Null;
+    }
+    const Divider& divider = *found;
     QJsonObject json{{"r1", LegJson(divider.top)},
                      {"r2", LegJson(divider.bottom)},
                      {"ratio", divider.ratio},
@@ -109,8 +120,17 @@ struct DividerGoal {
     return json;
 }
 
-[[nodiscard]] std::string DividerLines(std::string_view heading, const Divider& divider,
+[[nodiscard]] std::string SpreadText(const DividerAim& aim) {
+    return "within a factor of " + NumberText(aim.spread) + " of " + SpokenValue(aim.impedance);
+}
+
+[[nodiscard]] std::string DividerLines(std::string_view heading,
+                                       const std::optional<Divider>& found, const DividerAim& aim,
                                        const DividerGoal& goal) {
+    if (!found) {
+        return std::string(heading) + "\n  none keeps R1 + R2 " + SpreadText(aim) + "\n";
+    }
+    const Divider& divider = *found;
     const std::string reached = goal.vin ? "vout  " + NumberText(divider.ratio * *goal.vin) + " V"
                                          : "ratio " + NumberText(divider.ratio);
     return std::string(heading) + "\n  R1    " + NetworkText(divider.top) + "  " +
@@ -119,26 +139,40 @@ struct DividerGoal {
            SignedPercent(divider.relativeError) + "\n";
 }
 
+[[nodiscard]] double SpreadOf(const DividerArguments& arguments) {
+    if (!(arguments.spread >= 1.0 && std::isfinite(arguments.spread))) {
+        throw RefusedInput("The spread must be a finite factor of at least 1, not " +
+                           NumberText(arguments.spread) + ".");
+    }
+    return arguments.spread;
+}
+
 void RunDivider(const DividerArguments& arguments, const CliContext& context) {
     const DividerGoal goal = GoalOf(arguments);
-    const Milliohms impedance = ImpedanceOf(arguments);
-    const Stock stock = Stock::OfSeries(
-        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24);
-    const auto single = BestDivider(stock, goal.ratio, impedance, 1);
-    const auto paired = BestDivider(stock, goal.ratio, impedance, 2);
+    const DividerAim aim{goal.ratio, ImpedanceOf(arguments), SpreadOf(arguments)};
+    const ESeries series =
+        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+    const Stock stock = Stock::OfSeries(series);
+    const auto single = BestDivider(stock, aim, 1);
+    const auto paired = BestDivider(stock, aim, 2);
+    if (!paired) {
+        throw RefusedInput("No divider of " + std::string(SeriesName(series)) +
+                           " values keeps R1 + R2 " + SpreadText(aim) + ".");
+    }
     if (arguments.json) {
         QJsonObject json{{"ratio", goal.ratio},
-                         {"impedance_ohms", JsonOhms(impedance)},
-                         {"one_part_legs", DividerJson(*single, goal)},
-                         {"two_part_legs", DividerJson(*paired, goal)}};
+                         {"impedance_ohms", JsonOhms(aim.impedance)},
+                         {"spread", aim.spread},
+                         {"one_part_legs", DividerJson(single, goal)},
+                         {"two_part_legs", DividerJson(paired, goal)}};
         if (goal.vin) {
             json["vin"] = *goal.vin;
         }
         PrintJson(context.out, json);
         return;
     }
-    context.out << DividerLines("one part per leg:", *single, goal)
-                << DividerLines("up to two parts per leg:", *paired, goal);
+    context.out << DividerLines("one part per leg:", single, aim, goal)
+                << DividerLines("up to two parts per leg:", paired, aim, goal);
 }
 
 }  // namespace
@@ -166,8 +200,12 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
     KeepLastOccurrence(
         command->add_option("--impedance", arguments->impedance, "R1 + R2 wanted (default 10K)")
             ->type_name("OHMS"));
+    KeepLastOccurrence(command
+                           ->add_option("--spread", arguments->spread,
+                                        "R1 + R2 stays within OHMS / F to OHMS * F (default 2)")
+                           ->type_name("F"));
     command->add_flag("--json", arguments->json,
-                      "print one JSON document: ratio, vin, impedance_ohms, one_part_legs, "
+                      "print one JSON document: ratio, vin, impedance_ohms, spread, one_part_legs, "
                       "two_part_legs (r1, r2, ratio, vout, error_percent)");
     command->callback([arguments, &context] {
         // Checked here rather than by CLI11, whose notes on the options would break their help.
