@@ -209,6 +209,32 @@ TEST(BestDivider, KeepsToTheImpedanceAndTrimParts) {
     EXPECT_LT(std::abs(found->relativeError), 1e-5);
 }
 
+// A trim part may be a hundredth of its partner, no less: 10K + 100R over 10K1 halves exactly,
+// 10K + 99R over 10K099 may not, and the nearest divider left is another.
+struct TrimCase {
+    const char* name;
+    std::vector<Milliohms> parts;
+    std::string top;
+    std::string bottom;
+};
+
+const std::vector<TrimCase> kTrims = {
+    {"hundredth_allowed", {100000, 10000000, 10100000}, "10000000 + 100000", "10100000"},
+    {"less_refused", {99000, 10000000, 10099000}, "10000000", "10099000"},
+};
+
+class TrimPartFactor : public testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimPartFactor, KeepsToAHundredfold) {
+    const TrimCase& c = GetParam();
+    const std::optional<Divider> found = BestDivider(Stock(c.parts), {0.5, 20000000, 2}, 2);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->top.Text(Plain), c.top);
+    EXPECT_EQ(found->bottom.Text(Plain), c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrimPartFactor, testing::ValuesIn(kTrims), CaseName<TrimCase>);
+
 // No two E24 values come within a factor of 1.2 of 1 ohm; two halves of 1R || 1R do.
 TEST(BestDivider, NothingWithinTheSpread) {
     const Stock stock = Stock::OfSeries(ESeries::E24);
