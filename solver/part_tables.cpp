@@ -30,32 +30,29 @@ PartTable PairTable(const Stock& stock, Joint joint, const std::stop_token& stop
                           size * (size + 1) / 2);
     std::vector<std::uint32_t> starts(buckets.Count() + 1, 0);
 
-    // The pairs' values in the order they are made, each bucket counted; then each pair placed
-    // in its bucket, and the buckets sorted.
-    std::vector<double> made;
-    made.reserve(size * (size + 1) / 2);
+    // Each bucket's pairs counted, then each pair placed in its bucket (its value worked out
+    // again, cheaper than keeping it), and the buckets sorted.
     for (std::size_t i = 0; i < size; ++i) {
         EndIfStopped(stop);
         for (std::size_t j = firstPartner(i); j < size; ++j) {
-            made.push_back(value(i, j));
-            ++starts[buckets.Of(made.back()) + 1];
+            ++starts[buckets.Of(value(i, j)) + 1];
         }
     }
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
     std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
     PartTable table;
-    table.values.resize(made.size());
-    table.parts.resize(made.size());
-    std::size_t k = 0;
+    table.values.resize(starts.back());
+    table.parts.resize(starts.back());
     for (std::size_t i = 0; i < size; ++i) {
         EndIfStopped(stop);
-        for (std::size_t j = firstPartner(i); j < size; ++j, ++k) {
-            const std::uint32_t at = next[buckets.Of(made[k])]++;
-            table.values[at] = made[k];
+        for (std::size_t j = firstPartner(i); j < size; ++j) {
+            const double pairValue = value(i, j);
+            const std::uint32_t at = next[buckets.Of(pairValue)]++;
+            table.values[at] = pairValue;
             table.parts[at] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
         }
     }
-    SortBuckets(table.values, table.parts, starts, stop);
+    SortBuckets(std::span(table.values), std::span(table.parts), starts, stop);
     table.index = ValueIndex(buckets, std::move(starts));
     return table;
 }

@@ -5,6 +5,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "huge_page_allocator.h"
 #include "network.h"
 #include "stock.h"
 #include "value_index.h"
@@ -21,8 +22,8 @@ struct PartPair {
 // Values made of one or two parts, smallest first, each with its parts. The values sit in a
 // vector of their own so that a search touches nothing else.
 struct PartTable {
-    std::vector<double> values;
-    std::vector<PartPair> parts;
+    std::vector<double, HugePageAllocator<double>> values;
+    std::vector<PartPair, HugePageAllocator<PartPair>> parts;
     ValueIndex index;
 
     // The first entry not below `wanted`.

@@ -58,7 +58,7 @@ constexpr auto kEveryEntry = [](std::size_t) { return true; };
 // of an X from `xLow` to `xHigh`.
 template <Joint First>
 struct ThreeAlike {
-    ThreeAlike(const Shape& shape, const std::vector<double>& singles, double xLow, double xHigh)
+    ThreeAlike(const Shape& shape, std::span<const double> singles, double xLow, double xHigh)
         : alike((shape.inner == InnerKind::SeriesPair) == (First == Joint::Series) &&
                 shape.inner != InnerKind::Single),
           end(singles.size()) {
@@ -201,7 +201,7 @@ void ShapeScan::SetBound(double bound) {
 // narrows as candidates are found; once the rest of the entries cannot reach it, the walk ends.
 // `visit(i, further)` tries entry i; further(k) is the entry k steps on, for looking ahead.
 template <Joint J, typename LowEdge, typename HighEdge, typename Visit>
-void ShapeScan::ForEachOuter(const std::vector<double>& values, std::size_t begin, std::size_t end,
+void ShapeScan::ForEachOuter(std::span<const double> values, std::size_t begin, std::size_t end,
                              double yLow, double yHigh, const LowEdge& low, const HighEdge& high,
                              const Visit& visit) {
     std::size_t tried = 0;
@@ -232,7 +232,7 @@ void ShapeScan::ForEachOuter(const std::vector<double>& values, std::size_t begi
 
 template <Joint First>
 void ShapeScan::RunSingles(const Shape& shape, std::uint8_t shapeIndex, const PartTable& inner) {
-    const std::vector<double>& singles = mTables.singles.values;
+    const std::span<const double> singles = mTables.singles.values;
     const ThreeAlike<First> alike(shape, singles, Low(), High());
     const auto wantedOf = [&](std::size_t c) { return UnjoinOf<First>(mTarget, singles[c]); };
     WantedAhead ahead(inner);
@@ -275,7 +275,7 @@ void ShapeScan::RunPairs(std::uint8_t shapeIndex, const PartTable& inner) {
 // hold it is shorter. Entries [first, second) of `table`.
 template <Joint First>
 std::pair<std::size_t, std::size_t> ShapeScan::SparserHalf(const PartTable& table) const {
-    const std::vector<double>& values = table.values;
+    const std::span<const double> values = table.values;
     const auto upTo = [&](double value) {
         return static_cast<std::size_t>(std::upper_bound(values.begin(), values.end(), value) -
                                         values.begin());
@@ -296,7 +296,7 @@ std::pair<std::size_t, std::size_t> ShapeScan::SparserHalf(const PartTable& tabl
 
 template <Joint First, Joint Second>
 void ShapeScan::RunTwoSingles(const Shape& shape, std::uint8_t shapeIndex, const PartTable& inner) {
-    const std::vector<double>& singles = mTables.singles.values;
+    const std::span<const double> singles = mTables.singles.values;
     const double yLow = inner.values.front();
     const double yHigh = inner.values.back();
     // Y joined with c is the inner value that d meets.
@@ -335,7 +335,7 @@ void ShapeScan::Probe(std::uint8_t shape, const PartTable& inner, PartPair outer
     if (!mUnlimited && !InStock({}, outer)) {
         return;
     }
-    const std::vector<double>& ys = inner.values;
+    const std::span<const double> ys = inner.values;
     const std::size_t split = inner.LowerBound(wanted);
     for (std::size_t j = split; j-- > 0;) {
         const double v = value(ys[j]);

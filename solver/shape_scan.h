@@ -50,7 +50,7 @@ class ShapeScan {
 
   private:
     template <Joint J, typename LowEdge, typename HighEdge, typename Visit>
-    void ForEachOuter(const std::vector<double>& values, std::size_t begin, std::size_t end,
+    void ForEachOuter(std::span<const double> values, std::size_t begin, std::size_t end,
                       double yLow, double yHigh, const LowEdge& low, const HighEdge& high,
                       const Visit& visit);
     template <Joint First>

@@ -40,11 +40,18 @@ std::size_t ValueIndex::LowerBound(std::span<const double> sorted, double wanted
     if (wanted > sorted.back()) {
         return sorted.size();
     }
-    // Every entry before the bucket is smaller than `wanted`, every one after it larger.
+    // Every entry before the bucket is smaller than `wanted`, every one after it larger. The
+    // bucket is searched without branches on its values, which no predictor could guess.
     const std::size_t bucket = mBuckets.Of(wanted);
-    const auto begin = sorted.begin() + mStarts[bucket];
-    const auto end = sorted.begin() + mStarts[bucket + 1];
-    return static_cast<std::size_t>(std::lower_bound(begin, end, wanted) - sorted.begin());
+    const double* first = sorted.data() + mStarts[bucket];
+    std::size_t count = mStarts[bucket + 1] - mStarts[bucket];
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        first = first[half] < wanted ? first + half : first;
+        count -= half;
+    }
+    const std::size_t at = static_cast<std::size_t>(first - sorted.data());
+    return count == 1 && *first < wanted ? at + 1 : at;
 }
 
 }  // namespace zorvane

@@ -110,14 +110,14 @@ void SortBucket(std::span<double> values, std::span<Payload> payload) {
 // Sorts each bucket of `values`, already placed bucket by bucket as `starts` says, with its
 // payload; ends early with SearchStopped when `stop` asks.
 template <typename Payload>
-void SortBuckets(std::vector<double>& values, std::vector<Payload>& payload,
+void SortBuckets(std::span<double> values, std::span<Payload> payload,
                  std::span<const std::uint32_t> starts, const std::stop_token& stop) {
     constexpr std::size_t kBucketsBetweenChecks = 4096;
     for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
         const std::size_t size = starts[bucket + 1] - starts[bucket];
         if (size > 1) {
-            detail::SortBucket(std::span(values).subspan(starts[bucket], size),
-                               std::span(payload).subspan(starts[bucket], size));
+            detail::SortBucket(values.subspan(starts[bucket], size),
+                               payload.subspan(starts[bucket], size));
         }
         if (bucket % kBucketsBetweenChecks == 0) {
             EndIfStopped(stop);
@@ -150,7 +150,7 @@ template <typename Payload>
         sortedPayload[at] = payload[i];
     }
     EndIfStopped(stop);
-    SortBuckets(sortedValues, sortedPayload, starts, stop);
+    SortBuckets(std::span(sortedValues), std::span(sortedPayload), starts, stop);
     values = std::move(sortedValues);
     payload = std::move(sortedPayload);
     return {buckets, std::move(starts)};
