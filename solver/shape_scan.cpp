@@ -19,7 +19,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // network whose exact error could be the least stays in the band, to be judged exactly.
 constexpr double kKeptShare = 1e-12;
 
-// How many outer entries a scan tries between looks at its stop token: a few microseconds.
+// How many outer entries a scan tries, counted over all its walks, between looks at its stop
+// token: a few tens of microseconds.
 constexpr std::size_t kOuterBetweenChecks = 64;
 
 template <Joint J>
@@ -204,14 +205,13 @@ template <Joint J, typename LowEdge, typename HighEdge, typename Visit>
 void ShapeScan::ForEachOuter(std::span<const double> values, std::size_t begin, std::size_t end,
                              double yLow, double yHigh, const LowEdge& low, const HighEdge& high,
                              const Visit& visit) {
-    std::size_t tried = 0;
     if constexpr (J == Joint::Series) {
         const double least = UnjoinOf<J>(low(), yHigh);
         begin = std::max(
             begin, static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), least) -
                                             values.begin()));
         for (std::size_t i = begin; i < end && JoinOf<J>(yLow, values[i]) <= high(); ++i) {
-            if (++tried % kOuterBetweenChecks == 0) {
+            if (++mTried % kOuterBetweenChecks == 0) {
                 EndIfStopped(mStop);
             }
             visit(i, [&](std::size_t k) { return i + k < end ? i + k : WantedAhead::kNoEntry; });
@@ -222,7 +222,7 @@ void ShapeScan::ForEachOuter(std::span<const double> values, std::size_t begin, 
             end, static_cast<std::size_t>(std::upper_bound(values.begin(), values.end(), most) -
                                           values.begin()));
         for (std::size_t i = end; i-- > begin && JoinOf<J>(yHigh, values[i]) >= low();) {
-            if (++tried % kOuterBetweenChecks == 0) {
+            if (++mTried % kOuterBetweenChecks == 0) {
                 EndIfStopped(mStop);
             }
             visit(i, [&](std::size_t k) { return i >= begin + k ? i - k : WantedAhead::kNoEntry; });

@@ -84,6 +84,7 @@ class ShapeScan {
     double mBound;
     double mBoundAbs;
     std::size_t mPruneAt = 1024;
+    std::size_t mTried = 0;
 };
 
 }  // namespace zorvane
