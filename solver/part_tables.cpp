@@ -52,7 +52,7 @@ PartTable PairTable(const Stock& stock, Joint joint, const std::stop_token& stop
             table.parts[at] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
         }
     }
-    SortBuckets(std::span(table.values), std::span(table.parts), starts, stop);
+    SortBuckets(std::span(table.values), std::span(table.parts), starts, buckets, stop);
     table.index = ValueIndex(buckets, std::move(starts));
     return table;
 }

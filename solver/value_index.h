@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +31,12 @@ class Buckets {
                                         mFirst);
     }
     [[nodiscard]] std::size_t Count() const { return mCount; }
+
+    // The 8 bits below those that name a value's bucket: where it lies within the bucket.
+    [[nodiscard]] std::size_t Within(double positive) const {
+        return static_cast<std::size_t>((std::bit_cast<std::uint64_t>(positive) >> (mShift - 8)) &
+                                        0xff);
+    }
 
   private:
     int mShift = 0;
@@ -71,13 +78,12 @@ class ValueIndex {
 
 namespace detail {
 
+// Insertion sort in place, giving up once it has moved more than `budget` entries.
 template <typename Payload>
-void SortBucket(std::span<double> values, std::span<Payload> payload) {
-    // Buckets hold a handful of values, or runs of equal ones: insertion sort in place, unless
-    // it has moved so much that the bucket is better sorted outright.
-    const std::size_t budget = 8 * values.size();
+[[nodiscard]] bool InsertionSort(std::span<double> values, std::span<Payload> payload,
+                                 std::size_t budget) {
     std::size_t moved = 0;
-    for (std::size_t i = 1; i < values.size() && moved <= budget; ++i) {
+    for (std::size_t i = 1; i < values.size(); ++i) {
         const double value = values[i];
         const Payload carried = payload[i];
         std::size_t j = i;
@@ -85,13 +91,41 @@ void SortBucket(std::span<double> values, std::span<Payload> payload) {
             values[j] = values[j - 1];
             payload[j] = payload[j - 1];
         }
-        moved += i - j;
         values[j] = value;
         payload[j] = carried;
+        moved += i - j;
+        if (moved > budget) {
+            return false;
+        }
     }
-    if (moved <= budget) {
+    return true;
+}
+
+template <typename Payload>
+void SortBucket(std::span<double> values, std::span<Payload> payload, const Buckets& buckets) {
+    // Most buckets hold a handful of values, or runs of equal ones: insertion sort. A large one
+    // is first spread by the next bits of its values, which leaves little out of order.
+    constexpr std::size_t kFew = 32;
+    if (values.size() > kFew) {
+        std::array<std::uint32_t, 257> starts{};
+        for (const double value : values) {
+            ++starts[buckets.Within(value) + 1];
+        }
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<double> spreadValues(values.size());
+        std::vector<Payload> spreadPayload(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::uint32_t at = starts[buckets.Within(values[i])]++;
+            spreadValues[at] = values[i];
+            spreadPayload[at] = payload[i];
+        }
+        std::copy(spreadValues.begin(), spreadValues.end(), values.begin());
+        std::copy(spreadPayload.begin(), spreadPayload.end(), payload.begin());
+    }
+    if (InsertionSort(values, payload, 8 * values.size())) {
         return;
     }
+    // Many values alike to the last bit in a scramble: sorted outright.
     std::vector<std::pair<double, Payload>> entries;
     entries.reserve(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -107,17 +141,18 @@ void SortBucket(std::span<double> values, std::span<Payload> payload) {
 
 }  // namespace detail
 
-// Sorts each bucket of `values`, already placed bucket by bucket as `starts` says, with its
-// payload; ends early with SearchStopped when `stop` asks.
+// Sorts each bucket of `values`, already placed bucket by bucket as `starts` and `buckets` say,
+// with its payload; ends early with SearchStopped when `stop` asks.
 template <typename Payload>
 void SortBuckets(std::span<double> values, std::span<Payload> payload,
-                 std::span<const std::uint32_t> starts, const std::stop_token& stop) {
+                 std::span<const std::uint32_t> starts, const Buckets& buckets,
+                 const std::stop_token& stop) {
     constexpr std::size_t kBucketsBetweenChecks = 4096;
     for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
         const std::size_t size = starts[bucket + 1] - starts[bucket];
         if (size > 1) {
             detail::SortBucket(values.subspan(starts[bucket], size),
-                               payload.subspan(starts[bucket], size));
+                               payload.subspan(starts[bucket], size), buckets);
         }
         if (bucket % kBucketsBetweenChecks == 0) {
             EndIfStopped(stop);
@@ -150,7 +185,7 @@ template <typename Payload>
         sortedPayload[at] = payload[i];
     }
     EndIfStopped(stop);
-    SortBuckets(std::span(sortedValues), std::span(sortedPayload), starts, stop);
+    SortBuckets(std::span(sortedValues), std::span(sortedPayload), starts, buckets, stop);
     values = std::move(sortedValues);
     payload = std::move(sortedPayload);
     return {buckets, std::move(starts)};
