@@ -202,7 +202,9 @@ class Search {
                 if (sgn(best.error) == 0 &&
                     (candidate.parts > mBest->parts ||
                      (candidate.parts == mBest->parts &&
-                      candidate.miss > mBest->miss + 2 * kRoundingShare * mHighTotal))) {
+                      candidate.miss >
+                          mBest->miss +
+                              2 * kRoundingShare * (mImpedance + candidate.miss + mBest->miss)))) {
                     return;
                 }
                 ExactFigures figures = Figures(candidate);
@@ -259,7 +261,7 @@ class Search {
     // exactly.
     [[nodiscard]] bool InSpread(std::size_t top, std::size_t bottom) const {
         const double total = mLegs.values[top] + mLegs.values[bottom];
-        const double near = kRoundingShare * mHighTotal;
+        const double near = kRoundingShare * total;
         if (total > mLowTotal + near && total < mHighTotal - near) {
             return true;
         }

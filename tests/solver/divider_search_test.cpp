@@ -235,6 +235,16 @@ TEST_P(TrimPartFactor, KeepsToAHundredfold) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimPartFactor, testing::ValuesIn(kTrims), CaseName<TrimCase>);
 
+// 1R + (1R || 2R) is 5R / 3 exactly, the least total a spread of 3 allows about 5R, though its
+// double falls a hair below the double of 5R / 3: it is within, and its ratio of 0.4 wins.
+TEST(BestDivider, TotalOnTheSpreadsEdgeIsWithin) {
+    const Stock stock(std::vector<Milliohms>{1000, 1000, 2000});
+    const std::optional<Divider> found = BestDivider(stock, {0.4, 5000, 3}, 2);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->top.Text(Plain), "1000");
+    EXPECT_EQ(found->bottom.Text(Plain), "2000 || 1000");
+}
+
 // No two E24 values come within a factor of 1.2 of 1 ohm; two halves of 1R || 1R do.
 TEST(BestDivider, NothingWithinTheSpread) {
     const Stock stock = Stock::OfSeries(ESeries::E24);
