@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "bucket_sort.h"
 #include "exact_value.h"
 #include "part_tables.h"
 #include "search_stop.h"

@@ -49,8 +49,8 @@ inline constexpr std::array<Shape, 4> kThreeParts = {{
     {InnerKind::ParallelPair, OuterKind::Single, kPar},  // a || b || c
 }};
 // The largest shapes first, so that two threads taking the next shape as they finish end
-// together; each thread's first shape meets the target from one side, so that the shapes whose
-// pruning needs a bound find one.
+// together; those whose halves come from one table last, as they choose the half to try by
+// the band the others have narrowed.
 inline constexpr std::array<Shape, 10> kFourParts = {{
     {InnerKind::ParallelPair, OuterKind::TwoSingles, kPar, kSer},  // (a || b || c) + d
     {InnerKind::SeriesPair, OuterKind::TwoSingles, kSer, kPar},    // (a + b + c) || d

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "bucket_sort.h"
+
 namespace zorvane {
 
 PartTable SingleTable(const Stock& stock) {
