@@ -26,8 +26,8 @@ std::optional<std::filesystem::path> CliProgram() {
 #endif
 }
 
-std::optional<std::filesystem::path> CombineProbeProgram() {
-    return ZORVANE_BENCH_COMBINE_PROBE;
+std::filesystem::path StopProbeProgram() {
+    return ZORVANE_BENCH_STOP_PROBE;
 }
 
 std::optional<std::filesystem::path> StartupProbeProgram() {

@@ -14,8 +14,8 @@ namespace zorvane::bench {
 
 // The programs the process benchmarks start; nothing when the build left them out.
 [[nodiscard]] std::optional<std::filesystem::path> CliProgram();
-[[nodiscard]] std::optional<std::filesystem::path> CombineProbeProgram();
 [[nodiscard]] std::optional<std::filesystem::path> StartupProbeProgram();
+[[nodiscard]] std::filesystem::path StopProbeProgram();
 [[nodiscard]] std::optional<std::filesystem::path> MinimalWindowProgram();
 
 }  // namespace zorvane::bench

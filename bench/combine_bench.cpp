@@ -1,9 +1,14 @@
-// The best networks of one to four parts over a whole E series, as a whole process per target,
-// against `zorvane-cli --version`: the least any answer from the program costs. The subject is
-// that floor followed by zorvane_combine_probe, the search's own work in a process of its own,
-// so the figure is an upper bound on one run of the command (two process starts, not one).
+// The best networks of one to four parts over a whole E series for a target no smaller network
+// meets, so that the whole four-part search runs: `zorvane-cli combine` as a whole process,
+// against `zorvane-cli --version`, the least any answer from the program costs. The goal is on
+// the best run of each side ("best"); the median of the pairs' ratios is shown beside it.
+//
+// Then how soon a search stops once asked (zorvane_stop_probe): the four-part search over E192 on
+// a worker thread, asked to stop at moments spread over its whole course; the goal is on the
+// slowest stop ("worst"), against 20 ms.
 
-#include <array>
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,42 +21,77 @@ namespace zorvane::bench {
 
 namespace {
 
-constexpr double kAnswerGoal = 10;
-constexpr int kPairs = 24;
-
-// Targets across the range with digits no series value has, so that few are met before four
-// parts: 1.537 ohm to 8.765432 megohm, in milliohms.
-constexpr std::array<const char*, 8> kTargets = {
-    "1537", "12345", "271828", "3141593", "33333333", "123457000", "2718282000", "8765432000"};
+constexpr int kPairs = 15;
+constexpr int kStops = 40;
+constexpr const char* kTarget = "1234.567";
+constexpr long long kTargetMilliohms = 1234567;
+constexpr double kStopGoalSeconds = 0.020;
 
 void CombineAgainstVersion(benchmark::State& state, const std::filesystem::path& cli,
-                           const std::filesystem::path& probe, const std::string& series,
-                           double goal) {
+                           const std::string& series, double goal) {
     try {
         const ChildCommand version{cli, {"--version"}, {}, {}};
-        std::vector<ChildCommand> searches;
-        for (const char* target : kTargets) {
-            searches.push_back({probe, {series, "4", target}, {}, {}});
-        }
+        const ChildCommand combine{
+            cli, {"combine", kTarget, "--series", series, "--max", "4"}, {}, {}};
         (void)RunChild(version);
-        (void)RunChild(searches.front());
-        std::vector<double> searchPeakKib;
-        std::vector<double> floorPeakKib;
-        std::size_t next = 0;
-        PairedOptions options;
-        options.goal = goal;
-        options.minSideSeconds = 0;
-        options.warmUp = false;
-        RunPaired(
-            state,
-            [&] {
-                (void)RunChild(version);
-                const ChildRun search = RunChild(searches[next++ % searches.size()]);
-                searchPeakKib.push_back(static_cast<double>(search.peakKib));
-            },
-            [&] { floorPeakKib.push_back(static_cast<double>(RunChild(version).peakKib)); },
-            options);
-        AddRatioCounters(state, "rss", searchPeakKib, floorPeakKib, 0.0);
+        (void)RunChild(combine);
+        std::vector<double> combineMicros;
+        std::vector<double> versionMicros;
+        std::vector<double> combinePeakKib;
+        std::vector<double> versionPeakKib;
+        bool combineFirst = true;
+        for (auto _ : state) {
+            const auto runCombine = [&] {
+                const ChildRun run = RunChild(combine);
+                combineMicros.push_back(run.seconds * 1e6);
+                combinePeakKib.push_back(static_cast<double>(run.peakKib));
+            };
+            const auto runVersion = [&] {
+                const ChildRun run = RunChild(version);
+                versionMicros.push_back(run.seconds * 1e6);
+                versionPeakKib.push_back(static_cast<double>(run.peakKib));
+            };
+            if (combineFirst) {
+                runCombine();
+                runVersion();
+            } else {
+                runVersion();
+                runCombine();
+            }
+            combineFirst = !combineFirst;
+            state.SetIterationTime(combineMicros.back() / 1e6);
+        }
+        AddRatioCounters(state, "time", combineMicros, versionMicros, 0.0);
+        const double best = *std::min_element(combineMicros.begin(), combineMicros.end());
+        const double floor = *std::min_element(versionMicros.begin(), versionMicros.end());
+        AddRatioCounters(state, "best", {best}, {floor}, goal);
+        AddRatioCounters(state, "rss", combinePeakKib, versionPeakKib, 0.0);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+void StopWithinGoal(benchmark::State& state, const std::filesystem::path& probe) {
+    try {
+        const ChildCommand stops{
+            probe, {"E192", std::to_string(kTargetMilliohms), std::to_string(kStops)}, {}, {}};
+        std::vector<double> latencies;
+        for (auto _ : state) {
+            const ChildRun run = RunChild(stops);
+            std::istringstream lines(run.output);
+            for (double micros = 0; lines >> micros;) {
+                latencies.push_back(micros);
+            }
+            state.SetIterationTime(run.seconds);
+        }
+        if (latencies.empty()) {
+            state.SkipWithError("every search finished before it was asked to stop");
+            return;
+        }
+        const std::vector<double> goals(latencies.size(), kStopGoalSeconds * 1e6);
+        AddRatioCounters(state, "time", latencies, goals, 0.0);
+        const double worst = *std::max_element(latencies.begin(), latencies.end());
+        AddRatioCounters(state, "worst", {worst}, {goals.front()}, 1.0);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
@@ -60,18 +100,22 @@ void CombineAgainstVersion(benchmark::State& state, const std::filesystem::path&
 }  // namespace
 
 void RegisterCombineBenchmarks() {
+    benchmark::RegisterBenchmark("combine/E192_max4_stop_vs_20ms", StopWithinGoal,
+                                 StopProbeProgram())
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     const auto cli = CliProgram();
-    const auto probe = CombineProbeProgram();
-    if (!cli || !probe) {
+    if (!cli) {
         return;
     }
     struct SeriesCase {
         std::string series;
         double goal;
     };
-    for (const SeriesCase& c : {SeriesCase{"E96", kAnswerGoal}, SeriesCase{"E192", 0.0}}) {
+    for (const SeriesCase& c : {SeriesCase{"E96", 3.0}, SeriesCase{"E192", 8.0}}) {
         benchmark::RegisterBenchmark(("combine/" + c.series + "_max4_vs_version").c_str(),
-                                     CombineAgainstVersion, *cli, *probe, c.series, c.goal)
+                                     CombineAgainstVersion, *cli, c.series, c.goal)
             ->UseManualTime()
             ->Iterations(kPairs)
             ->Unit(benchmark::kMillisecond);

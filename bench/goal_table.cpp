@@ -8,7 +8,7 @@ namespace zorvane::bench {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kMeasures = {"time", "shown", "rss"};
+constexpr std::array<std::string_view, 5> kMeasures = {"time", "best", "worst", "shown", "rss"};
 
 [[nodiscard]] double CounterOr(const benchmark::UserCounters& counters, const std::string& name) {
     const auto found = counters.find(name);

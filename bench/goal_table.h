@@ -19,7 +19,8 @@ class GoalTable final : public benchmark::ConsoleReporter {
   private:
     struct Row {
         std::string benchmark;
-        std::string measure;  // "time", "shown" (microseconds per unit) or "rss" (KiB)
+        // "time", "best", "worst", "shown" (microseconds per unit) or "rss" (KiB)
+        std::string measure;
         double subject = 0;
         double reference = 0;
         double ratio = 0;

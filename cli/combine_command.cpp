@@ -35,9 +35,10 @@ constexpr std::string_view kDetails =
     R"(Finds, for each count of parts from 1 to --max (default 3), the series-parallel
 network of exactly that many parts whose value comes nearest TARGET, searching
 every arrangement: 2 for two parts, 4 for three, 10 for four. The listing ends
-after the first count that meets TARGET exactly. Among networks equally near,
-the one with the fewest distinct values wins, then the one whose largest part
-is smallest.
+after the first count that meets TARGET exactly. Networks are judged on their
+exact values, as fractions of milliohms; among networks exactly as near, the
+one with the fewest distinct values wins, then the one whose largest part is
+smallest.
 
 TARGET is the letter notation ("4K99", "R47") or a number with an optional k, M
 or G and an optional unit ("4.99k", "2.2 MΩ").

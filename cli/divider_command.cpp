@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,22 +29,26 @@ namespace {
 
 constexpr std::string_view kUsage =
     "zorvane-cli divider (--ratio R | --vin V --vout V) [--series E3|E6|E12|E24|E48|E96|E192] "
-    "[--impedance OHMS] [--json]";
+    "[--impedance OHMS] [--spread F] [--json]";
 
 constexpr std::string_view kDetails =
     R"(Finds the voltage divider R1 (top, from the input) and R2 (bottom, to ground)
-whose ratio R2 / (R1 + R2) comes nearest R, or nearest VOUT / VIN. Among dividers
-equally near, the one whose R1 + R2 is nearest OHMS wins (default 10K). It gives
-the best divider of one part per leg, then the best where either leg may be two
-parts in series or in parallel, with the ratio or the output voltage reached,
-its error in percent and each value's colour bands (4 bands at 5% for parts of
-E3 to E24, 5 bands at 1% for parts of E48 to E192).
+whose ratio R2 / (R1 + R2) comes nearest R, or nearest VOUT / VIN, among those
+whose R1 + R2 lies within a factor F of OHMS: with the defaults, F = 2 and
+OHMS = 10K, from 5K to 20K. Among dividers equally near, the one of fewer parts
+wins, then the one whose R1 + R2 is nearest OHMS. It gives the best divider of
+one part per leg, then the best of up to two parts per leg, in series or in
+parallel, the larger of two parts at most 100 times the smaller; each with the
+ratio or the output voltage reached, its error in percent and each value's
+colour bands (4 bands at 5% for parts of E3 to E24, 5 bands at 1% for parts of
+E48 to E192).
 
 --ratio and --vin/--vout exclude each other. Parts: the values of the series
 from 1 ohm to 10 megohm (default E24).
 )";
 
 constexpr Milliohms kDefaultImpedance = 10'000'000;
+constexpr double kDefaultSpread = 2;
 
 struct DividerArguments {
     std::optional<std::string> ratio;
@@ -51,6 +56,7 @@ struct DividerArguments {
     std::optional<std::string> vout;
     std::string series = "E24";
     std::optional<std::string> impedance;
+    std::optional<std::string> spread;
     bool json = false;
 };
 
@@ -111,6 +117,17 @@ struct DividerGoal {
     return *reading->exact;
 }
 
+[[nodiscard]] double SpreadOf(const DividerArguments& arguments) {
+    if (!arguments.spread) {
+        return kDefaultSpread;
+    }
+    const double spread = Number(*arguments.spread);
+    if (!(spread >= 1.0 && std::isfinite(spread))) {
+        throw UsageError("--spread takes a factor of at least 1, not " + NumberText(spread));
+    }
+    return spread;
+}
+
 [[nodiscard]] QJsonValue JsonOrNullNumber(const std::optional<double>& value) {
     return value ? QJsonValue(JsonNumber(*value)) : QJsonValue(QJsonValue::Null);
 }
@@ -127,8 +144,12 @@ struct DividerGoal {
     return goal.vin ? std::optional(divider.ratio * *goal.vin) : std::nullopt;
 }
 
-[[nodiscard]] QJsonObject DividerJson(const Divider& divider, const DividerGoal& goal,
-                                      ESeries series) {
+[[nodiscard]] QJsonValue DividerJson(const std::optional<Divider>& found, const DividerGoal& goal,
+                                     ESeries series) {
+    if (!found) {
+        return QJsonValue(QJsonValue::Null);
+    }
+    const Divider& divider = *found;
     return QJsonObject{
         {"r1", LegJson(divider.top, series)},
         {"r2", LegJson(divider.bottom, series)},
@@ -137,8 +158,17 @@ struct DividerGoal {
         {"error_percent", JsonPercent(ShareWithoutNoise(divider.relativeError) * 100.0)}};
 }
 
-[[nodiscard]] std::string DividerLines(std::string_view heading, const Divider& divider,
+[[nodiscard]] std::string SpreadText(const DividerAim& aim) {
+    return "within a factor of " + NumberText(aim.spread) + " of " + SpokenValue(aim.impedance);
+}
+
+[[nodiscard]] std::string DividerLines(std::string_view heading,
+                                       const std::optional<Divider>& found, const DividerAim& aim,
                                        const DividerGoal& goal, ESeries series) {
+    if (!found) {
+        return std::string(heading) + "\n  none keeps R1 + R2 " + SpreadText(aim) + "\n";
+    }
+    const Divider& divider = *found;
     const auto vout = VoutOf(divider, goal);
     const std::string reached =
         vout ? "vout  " + NumberText(*vout) + " V" : "ratio " + NumberText(divider.ratio);
@@ -150,25 +180,30 @@ struct DividerGoal {
 
 void RunDivider(const DividerArguments& arguments, const CliContext& context) {
     const DividerGoal goal = GoalOf(arguments);
-    const Milliohms impedance = ImpedanceOf(arguments);
+    const DividerAim aim{goal.ratio, ImpedanceOf(arguments), SpreadOf(arguments)};
     const ESeries series = *SeriesNamed(arguments.series);
     const Stock stock = Stock::OfSeries(series);
-    const auto single = BestDivider(stock, goal.ratio, impedance, 1);
-    const auto paired = BestDivider(stock, goal.ratio, impedance, 2);
+    const auto single = BestDivider(stock, aim, 1);
+    const auto paired = BestDivider(stock, aim, 2);
+    if (!paired) {
+        throw RefusedInput("No divider of " + std::string(SeriesName(series)) +
+                           " values keeps R1 + R2 " + SpreadText(aim) + ".");
+    }
     if (arguments.json) {
-        PrintJson(
-            context.out,
-            QJsonObject{{"ratio", JsonNumber(goal.ratio)},
-                        {"vin", JsonOrNullNumber(goal.vin)},
-                        {"vout", JsonOrNullNumber(goal.vout)},
-                        {"impedance", QJsonObject{{"ohms", JsonOhms(impedance)},
-                                                  {"value", JsonText(LetterNotation(impedance))}}},
-                        {"one_part_legs", DividerJson(*single, goal, series)},
-                        {"two_part_legs", DividerJson(*paired, goal, series)}});
+        PrintJson(context.out,
+                  QJsonObject{{"ratio", JsonNumber(goal.ratio)},
+                              {"vin", JsonOrNullNumber(goal.vin)},
+                              {"vout", JsonOrNullNumber(goal.vout)},
+                              {"impedance",
+                               QJsonObject{{"ohms", JsonOhms(aim.impedance)},
+                                           {"value", JsonText(LetterNotation(aim.impedance))}}},
+                              {"spread", JsonNumber(aim.spread)},
+                              {"one_part_legs", DividerJson(single, goal, series)},
+                              {"two_part_legs", DividerJson(paired, goal, series)}});
         return;
     }
-    context.out << DividerLines("one part per leg:", *single, goal, series)
-                << DividerLines("up to two parts per leg:", *paired, goal, series);
+    context.out << DividerLines("one part per leg:", single, aim, goal, series)
+                << DividerLines("up to two parts per leg:", paired, aim, goal, series);
 }
 
 }  // namespace
@@ -198,11 +233,19 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
     KeepLastOccurrence(
         command->add_option("--impedance", arguments->impedance, "R1 + R2 wanted (default 10K)")
             ->type_name("OHMS"));
-    command->add_flag("--json", arguments->json,
-                      "print one JSON document: ratio, vin, vout, impedance, one_part_legs, "
-                      "two_part_legs (r1, r2, ratio, vout, error_percent)");
+    KeepLastOccurrence(command
+                           ->add_option("--spread", arguments->spread,
+                                        "R1 + R2 stays within OHMS / F to OHMS * F (default 2)")
+                           ->type_name("F")
+                           ->check(DecimalNumber("2")));
+    command->add_flag(
+        "--json", arguments->json,
+        "print one JSON document: ratio, vin, vout, impedance, spread, one_part_legs, "
+        "two_part_legs (r1, r2, ratio, vout, error_percent)");
     command->callback([arguments, &context] { RunDivider(*arguments, context); });
-    return {command, kUsage, kDetails, "", "--impedance is no resistance above 0"};
+    return {command, kUsage, kDetails, "",
+            "--impedance is no resistance above 0, or no divider of the series keeps within "
+            "the spread"};
 }
 
 }  // namespace zorvane

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Milliohms target = stock->Values().back() / 3 + stock->Values().front() + 1;
-    for (const Combination& answer : BestCombinations(*stock, target, 3)) {
+    for (const Combination& answer : BestCombinations(*stock, target, 4)) {
         for (const Milliohms part : answer.network.Parts()) {
             Check(std::binary_search(stock->Values().begin(), stock->Values().end(), part));
         }

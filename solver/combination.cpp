@@ -1,48 +1,64 @@
 #include "combination.h"
 
-#include <algorithm>
-#include <cmath>
-#include <tuple>
+#include <optional>
+#include <stdexcept>
+
+#include "exact_value.h"
 
 namespace zorvane {
+namespace {
+
+// What decides between networks, in order.
+struct Judged {
+    ExactValue distance;  // from the target
+    int distinctValues;
+    Milliohms largestPart;
+    ExactValue value;
+    const Network* network;
+};
+
+// Whether `a` comes before `b` in the order of BestFor.
+[[nodiscard]] bool Before(const Judged& a, const Judged& b) {
+    if (const int order = cmp(a.distance, b.distance); order != 0) {
+        return order < 0;
+    }
+    if (a.distinctValues != b.distinctValues) {
+        return a.distinctValues < b.distinctValues;
+    }
+    if (a.largestPart != b.largestPart) {
+        return a.largestPart < b.largestPart;
+    }
+    if (const int order = cmp(a.value, b.value); order != 0) {
+        return order < 0;
+    }
+    return *a.network < *b.network;
+}
+
+}  // namespace
 
 Combination CombinationFor(Network network, Milliohms target) {
-    Combination answer{std::move(network), 0, 0, false};
-    answer.resistance = answer.network.Resistance();
-    const double wanted = static_cast<double>(target);
-    answer.relativeError = (answer.resistance - wanted) / wanted;
-    answer.exact = answer.network.IsExactly(target);
-    return answer;
+    const ExactValue value = ExactResistance(network);
+    const ExactValue wanted = ExactPart(target);
+    const ExactValue error = (value - wanted) / wanted;
+    return {std::move(network), value.get_d(), error.get_d(), value == wanted};
 }
 
-bool TiesWith(double error, double smallest) {
-    return error <= smallest + kEqualErrorShare * (1 + smallest);
-}
-
-const Combination& BestOf(std::span<const Combination> answers) {
-    double smallest = std::abs(answers.front().relativeError);
-    for (const Combination& answer : answers) {
-        smallest = std::min(smallest, std::abs(answer.relativeError));
+Combination BestFor(std::span<const Network> networks, Milliohms target) {
+    if (networks.empty()) {
+        throw std::invalid_argument("no network to judge");
     }
-    const Combination* best = nullptr;
-    for (const Combination& answer : answers) {
-        if (!TiesWith(std::abs(answer.relativeError), smallest)) {
-            continue;
-        }
-        if (best == nullptr) {
-            best = &answer;
-            continue;
-        }
-        const auto key = [](const Combination& c) {
-            return std::make_tuple(c.network.DistinctValues(), c.network.LargestPart(),
-                                   std::abs(c.relativeError), c.resistance);
-        };
-        const auto order = key(answer) <=> key(*best);
-        if (order < 0 || (order == 0 && answer.network < best->network)) {
-            best = &answer;
+    const ExactValue wanted = ExactPart(target);
+    std::optional<Judged> best;
+    for (const Network& network : networks) {
+        ExactValue value = ExactResistance(network);
+        ExactValue distance = abs(value - wanted);
+        Judged judged{std::move(distance), network.DistinctValues(), network.LargestPart(),
+                      std::move(value), &network};
+        if (!best || Before(judged, *best)) {
+            best = std::move(judged);
         }
     }
-    return *best;
+    return CombinationFor(*best->network, target);
 }
 
 }  // namespace zorvane

@@ -7,131 +7,270 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "combination.h"
+#include "bucket_sort.h"
+#include "exact_value.h"
 #include "part_tables.h"
+#include "search_stop.h"
+#include "value_index.h"
 
 namespace zorvane {
 namespace {
 
-// Candidates are kept this far beyond the best error so far: far more than the rounding of the
-// doubles, so every divider whose error ties is judged.
-constexpr double kKeptShare = 1e-10;
+// Far more than the rounding of a leg's double and of a divider's ratio and total worked out
+// from them, so doubles decide only where they cannot be wrong and exact values decide the rest.
+constexpr double kRoundingShare = 1e-12;
 
-// One leg's possible values, smallest first: single parts and, for two-part legs, series and
-// parallel pairs. `joint` tells a pair's joint.
-struct LegTable {
-    std::vector<double> values;
-    std::vector<PartPair> parts;
-    std::vector<Joint> joints;
+// How many bottom legs the search tries between looks at its stop token.
+constexpr std::size_t kBottomsBetweenChecks = 64;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The parts of one leg: one part, or two joined by `joint`.
+struct LegParts {
+    PartPair parts;
+    Joint joint = Joint::Series;
 };
 
-[[nodiscard]] LegTable Legs(const Stock& stock, int legParts) {
-    std::vector<std::tuple<double, PartPair, Joint>> entries;
-    const PartTable singles = SingleTable(stock);
-    for (std::size_t i = 0; i < singles.values.size(); ++i) {
-        entries.emplace_back(singles.values[i], singles.parts[i], Joint::Series);
+// Every leg of at most the largest value a divider can use, smallest first.
+struct LegTable {
+    std::vector<double> values;
+    std::vector<LegParts> legs;
+    ValueIndex index;
+
+    [[nodiscard]] std::size_t LowerBound(double wanted) const {
+        return index.LowerBound(values, wanted);
     }
-    if (legParts == 2) {
-        for (const Joint joint : {Joint::Series, Joint::Parallel}) {
-            const PartTable pairs = PairTable(stock, joint);
-            for (std::size_t i = 0; i < pairs.values.size(); ++i) {
-                entries.emplace_back(pairs.values[i], pairs.parts[i], joint);
+};
+
+// larger <= kLegPartsFactor * smaller, without overflow.
+[[nodiscard]] bool WithinLegFactor(Milliohms smaller, Milliohms larger) {
+    const Milliohms least = larger / kLegPartsFactor + (larger % kLegPartsFactor != 0 ? 1 : 0);
+    return smaller >= least;
+}
+
+[[nodiscard]] LegTable Legs(const Stock& stock, int legParts, double largest,
+                            const std::stop_token& stop) {
+    LegTable table;
+    for (std::size_t i = 0; i < stock.Size(); ++i) {
+        EndIfStopped(stop);
+        const Milliohms a = stock.Value(i);
+        const auto first = static_cast<std::uint16_t>(i);
+        if (static_cast<double>(a) <= largest) {
+            table.values.push_back(static_cast<double>(a));
+            table.legs.push_back({{first, PartPair::kNone}});
+        }
+        if (legParts < 2) {
+            continue;
+        }
+        for (std::size_t j = stock.Count(i) >= 2 ? i : i + 1;
+             j < stock.Size() && WithinLegFactor(a, stock.Value(j)); ++j) {
+            const PartPair pair{first, static_cast<std::uint16_t>(j)};
+            for (const Joint joint : {Joint::Series, Joint::Parallel}) {
+                const double value =
+                    Join(joint, static_cast<double>(a), static_cast<double>(stock.Value(j)));
+                if (value <= largest) {
+                    table.values.push_back(value);
+                    table.legs.push_back({pair, joint});
+                }
             }
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
-    LegTable table;
-    for (const auto& [value, parts, joint] : entries) {
-        table.values.push_back(value);
-        table.parts.push_back(parts);
-        table.joints.push_back(joint);
-    }
+    table.index = SortAlong(table.values, table.legs, stop);
     return table;
 }
 
-// Totals as near the impedance as each other, but for the rounding of parallel legs' doubles.
-[[nodiscard]] bool MissTies(double miss, double nearest) {
-    return miss <= nearest + kDividerMissShare * (1 + nearest);
+[[nodiscard]] int PartsIn(const LegParts& leg) {
+    return leg.parts.second == PartPair::kNone ? 1 : 2;
 }
 
-[[nodiscard]] int PartsIn(PartPair parts) {
-    return parts.second == PartPair::kNone ? 1 : 2;
-}
-
+// A divider found, with what decides between dividers.
 struct Candidate {
-    double error;
-    std::uint32_t top;
-    std::uint32_t bottom;
+    std::size_t top = 0;
+    std::size_t bottom = 0;
+    double error = 0;  // |ratio - wanted| / wanted, from doubles
+    double miss = 0;   // |top + bottom - impedance|, from doubles
+    int parts = 0;
+};
+
+// What decides between dividers of equal ratio error and parts, worked out exactly.
+struct ExactFigures {
+    ExactValue error;  // |ratio - wanted|
+    ExactValue miss;
+    ExactValue top;
 };
 
 class Search {
   public:
-    Search(const Stock& stock, double ratio, Milliohms impedance, int legParts)
+    Search(const Stock& stock, const DividerAim& aim, int legParts, std::stop_token stop)
         : mStock(stock),
-          mRatio(ratio),
-          mImpedance(static_cast<double>(impedance)),
-          mLegParts(legParts),
-          mLegs(Legs(stock, legParts)) {}
+          mRatio(aim.ratio),
+          mImpedance(static_cast<double>(aim.impedance)),
+          mLowTotal(mImpedance / aim.spread),
+          mHighTotal(mImpedance * aim.spread),
+          mExactRatio(aim.ratio),
+          mExactImpedance(ExactPart(aim.impedance)),
+          mExactLowTotal(mExactImpedance / ExactValue(aim.spread)),
+          mExactHighTotal(mExactImpedance * ExactValue(aim.spread)),
+          mStop(std::move(stop)) {
+        // A stock that holds every value as often as a divider can use it needs no counting.
+        mUnlimited = true;
+        for (std::size_t i = 0; i < stock.Size(); ++i) {
+            mUnlimited = mUnlimited && stock.Count(i) >= 2 * legParts;
+        }
+        mLegs = Legs(stock, legParts, mHighTotal * (1 + kRoundingShare), mStop);
+    }
 
     [[nodiscard]] std::optional<Divider> Best() {
+        // Bottoms near the one that meets the ratio at the impedance first, then outward, so
+        // that a near divider is found at once and most others are turned away at one look.
         const std::vector<double>& values = mLegs.values;
-        for (std::size_t bottom = 0; bottom < values.size(); ++bottom) {
-            const double wanted = values[bottom] * (1 - mRatio) / mRatio;
-            const auto split = static_cast<std::size_t>(
-                std::lower_bound(values.begin(), values.end(), wanted) - values.begin());
-            for (std::size_t top = split; top-- > 0;) {
-                if (!Offer(top, bottom)) {
-                    break;
-                }
+        const std::size_t start = mLegs.LowerBound(mRatio * mImpedance);
+        for (std::size_t side = 0; side < start || start + side < values.size(); ++side) {
+            if (side % kBottomsBetweenChecks == 0) {
+                EndIfStopped(mStop);
             }
-            for (std::size_t top = split; top < values.size(); ++top) {
-                if (!Offer(top, bottom)) {
-                    break;
-                }
+            if (start + side < values.size()) {
+                TryBottom(start + side);
+            }
+            if (side < start) {
+                TryBottom(start - side - 1);
             }
         }
-        if (mCandidates.empty()) {
+        if (!mBest) {
             return std::nullopt;
         }
-        return Judge();
+        const ExactValue top = ExactLeg(mBest->top);
+        const ExactValue bottom = ExactLeg(mBest->bottom);
+        const ExactValue ratio = bottom / (top + bottom);
+        const ExactValue error = (ratio - mExactRatio) / mExactRatio;
+        return Divider{LegNetwork(mBest->top), LegNetwork(mBest->bottom), ratio.get_d(),
+                       error.get_d()};
     }
 
   private:
-    [[nodiscard]] double RatioOf(std::size_t top, std::size_t bottom) const {
-        return mLegs.values[bottom] / (mLegs.values[top] + mLegs.values[bottom]);
+    void TryBottom(std::size_t bottom) {
+        const double b = mLegs.values[bottom];
+        // The tops that keep the total within the spread, and a few just outside, which
+        // InSpread settles exactly.
+        const std::size_t low = mLegs.LowerBound(mLowTotal * (1 - 2 * kRoundingShare) - b);
+        const std::size_t high = mLegs.LowerBound(mHighTotal * (1 + 2 * kRoundingShare) - b);
+        const std::size_t split =
+            std::clamp(mLegs.LowerBound(b * (1 - mRatio) / mRatio), low, high);
+        for (std::size_t top = split; top-- > low;) {
+            if (!Offer(top, bottom)) {
+                break;
+            }
+        }
+        for (std::size_t top = split; top < high; ++top) {
+            if (!Offer(top, bottom)) {
+                break;
+            }
+        }
     }
 
-    [[nodiscard]] double ErrorOf(std::size_t top, std::size_t bottom) const {
-        return std::abs(RatioOf(top, bottom) - mRatio) / mRatio;
-    }
-
-    // Keeps the divider when its error is in the kept band and the stock can fill it; false
-    // once the error has left the band, which ends the walk in that direction.
+    // Weighs the divider when its error is near enough the best so far and the stock can fill
+    // it within the spread; false once the error has left that band, which ends the walk in
+    // that direction.
     [[nodiscard]] bool Offer(std::size_t top, std::size_t bottom) {
-        const double error = ErrorOf(top, bottom);
+        const double t = mLegs.values[top];
+        const double b = mLegs.values[bottom];
+        const double error = std::abs(b / (t + b) - mRatio) / mRatio;
         if (error > mBound) {
             return false;
         }
-        const PartPair a = mLegs.parts[top];
-        const PartPair b = mLegs.parts[bottom];
-        if ((mLegParts == 2 && PartsIn(a) + PartsIn(b) < 3) || !InStock(a, b)) {
+        const LegParts& topLeg = mLegs.legs[top];
+        const LegParts& bottomLeg = mLegs.legs[bottom];
+        if ((!mUnlimited && !InStock(topLeg.parts, bottomLeg.parts)) || !InSpread(top, bottom)) {
             return true;
         }
-        mCandidates.push_back(
-            {error, static_cast<std::uint32_t>(top), static_cast<std::uint32_t>(bottom)});
-        if (error < mBest) {
-            mBest = error;
-            mBound = mBest + kKeptShare * (1 + mBest);
-        }
-        if (mCandidates.size() >= mPruneAt) {
-            std::erase_if(mCandidates, [&](const Candidate& c) { return c.error > mBound; });
-            mPruneAt = std::max<std::size_t>(1024, mCandidates.size() * 2);
-        }
+        Consider({top, bottom, error, std::abs(t + b - mImpedance),
+                  PartsIn(topLeg) + PartsIn(bottomLeg)});
         return true;
+    }
+
+    // Keeps the candidate when it beats the best so far. Doubles settle it where their rounding
+    // cannot matter; exact values, worked out only then, where it could.
+    void Consider(const Candidate& candidate) {
+        if (mBest) {
+            const double margin = 2 * kRoundingShare * (1 + mBest->error);
+            if (candidate.error >= mBest->error - margin) {
+                const ExactFigures& best = BestFigures();
+                // Nothing beats an exact ratio, so against one only a tie with fewer parts or a
+                // total nearer the impedance can win.
+                if (sgn(best.error) == 0 &&
+                    (candidate.parts > mBest->parts ||
+                     (candidate.parts == mBest->parts &&
+                      candidate.miss >
+                          mBest->miss +
+                              2 * kRoundingShare * (mImpedance + candidate.miss + mBest->miss)))) {
+                    return;
+                }
+                ExactFigures figures = Figures(candidate);
+                if (!Before(candidate, figures, *mBest, best)) {
+                    return;
+                }
+                mBestFigures = std::move(figures);
+            } else {
+                mBestFigures.reset();
+            }
+        }
+        mBest = candidate;
+        mBound = candidate.error + 2 * kRoundingShare * (1 + candidate.error);
+    }
+
+    [[nodiscard]] const ExactFigures& BestFigures() {
+        if (!mBestFigures) {
+            mBestFigures = Figures(*mBest);
+        }
+        return *mBestFigures;
+    }
+
+    [[nodiscard]] ExactFigures Figures(const Candidate& candidate) const {
+        const ExactValue top = ExactLeg(candidate.top);
+        const ExactValue bottom = ExactLeg(candidate.bottom);
+        const ExactValue total = top + bottom;
+        return {abs(bottom / total - mExactRatio), abs(total - mExactImpedance), top};
+    }
+
+    // Whether `a` is the better divider, in the order BestDivider gives.
+    [[nodiscard]] bool Before(const Candidate& a, const ExactFigures& aFigures, const Candidate& b,
+                              const ExactFigures& bFigures) const {
+        if (const int order = cmp(aFigures.error, bFigures.error); order != 0) {
+            return order < 0;
+        }
+        if (a.parts != b.parts) {
+            return a.parts < b.parts;
+        }
+        if (const int order = cmp(aFigures.miss, bFigures.miss); order != 0) {
+            return order < 0;
+        }
+        if (const int order = cmp(aFigures.top, bFigures.top); order != 0) {
+            return order < 0;
+        }
+        const Network aTop = LegNetwork(a.top);
+        const Network bTop = LegNetwork(b.top);
+        if (aTop != bTop) {
+            return aTop < bTop;
+        }
+        return LegNetwork(a.bottom) < LegNetwork(b.bottom);
+    }
+
+    // Whether top + bottom lies within the spread: by the doubles where they are clear, else
+    // exactly.
+    [[nodiscard]] bool InSpread(std::size_t top, std::size_t bottom) const {
+        const double total = mLegs.values[top] + mLegs.values[bottom];
+        const double near = kRoundingShare * total;
+        if (total > mLowTotal + near && total < mHighTotal - near) {
+            return true;
+        }
+        if (total < mLowTotal - near || total > mHighTotal + near) {
+            return false;
+        }
+        const ExactValue exact = ExactLeg(top) + ExactLeg(bottom);
+        return exact >= mExactLowTotal && exact <= mExactHighTotal;
     }
 
     [[nodiscard]] bool InStock(PartPair a, PartPair b) const {
@@ -145,68 +284,67 @@ class Search {
         return true;
     }
 
-    [[nodiscard]] double Miss(const Candidate& c) const {
-        return std::abs(mLegs.values[c.top] + mLegs.values[c.bottom] - mImpedance);
+    [[nodiscard]] ExactValue ExactLeg(std::size_t entry) const {
+        const LegParts& leg = mLegs.legs[entry];
+        const ExactValue first = ExactPart(mStock.Value(leg.parts.first));
+        if (leg.parts.second == PartPair::kNone) {
+            return first;
+        }
+        return ExactJoin(leg.joint, first, ExactPart(mStock.Value(leg.parts.second)));
     }
 
-    [[nodiscard]] auto Key(const Candidate& c) const {
-        return std::make_tuple(PartsIn(mLegs.parts[c.top]) + PartsIn(mLegs.parts[c.bottom]),
-                               mLegs.values[c.top], c.error, c.top, c.bottom);
-    }
-
-    [[nodiscard]] Network Leg(std::size_t entry) const {
-        const PartPair parts = mLegs.parts[entry];
-        if (parts.second == PartPair::kNone) {
-            return Network::Part(mStock.Value(parts.first));
+    [[nodiscard]] Network LegNetwork(std::size_t entry) const {
+        const LegParts& leg = mLegs.legs[entry];
+        Network first = Network::Part(mStock.Value(leg.parts.first));
+        if (leg.parts.second == PartPair::kNone) {
+            return first;
         }
-        return Network::Joined(mLegs.joints[entry], {Network::Part(mStock.Value(parts.first)),
-                                                     Network::Part(mStock.Value(parts.second))});
-    }
-
-    [[nodiscard]] Divider Judge() const {
-        double smallest = std::numeric_limits<double>::infinity();
-        for (const Candidate& c : mCandidates) {
-            smallest = std::min(smallest, c.error);
-        }
-        double nearest = std::numeric_limits<double>::infinity();
-        for (const Candidate& c : mCandidates) {
-            if (TiesWith(c.error, smallest)) {
-                nearest = std::min(nearest, Miss(c));
-            }
-        }
-        const Candidate* best = nullptr;
-        for (const Candidate& c : mCandidates) {
-            if (TiesWith(c.error, smallest) && MissTies(Miss(c), nearest) &&
-                (best == nullptr || Key(c) < Key(*best))) {
-                best = &c;
-            }
-        }
-        const double ratio = RatioOf(best->top, best->bottom);
-        return {Leg(best->top), Leg(best->bottom), ratio, (ratio - mRatio) / mRatio};
+        return Network::Joined(leg.joint,
+                               {std::move(first), Network::Part(mStock.Value(leg.parts.second))});
     }
 
     const Stock& mStock;
     double mRatio;
     double mImpedance;
-    int mLegParts;
+    double mLowTotal;
+    double mHighTotal;
+    ExactValue mExactRatio;
+    ExactValue mExactImpedance;
+    ExactValue mExactLowTotal;
+    ExactValue mExactHighTotal;
+    std::stop_token mStop;
+    bool mUnlimited = false;
     LegTable mLegs;
-    std::vector<Candidate> mCandidates;
-    double mBest = std::numeric_limits<double>::infinity();
-    double mBound = std::numeric_limits<double>::infinity();
-    std::size_t mPruneAt = 1024;
+    std::optional<Candidate> mBest;
+    std::optional<ExactFigures> mBestFigures;
+    double mBound = kInfinity;
 };
 
 }  // namespace
 
-std::optional<Divider> BestDivider(const Stock& stock, double ratio, Milliohms impedance,
-                                   int legParts) {
-    if (!(ratio > 0 && ratio < 1)) {
+std::optional<Divider> BestDivider(const Stock& stock, const DividerAim& aim, int legParts) {
+    return BestDivider(stock, aim, legParts, {}).Value();
+}
+
+SearchOutcome<std::optional<Divider>> BestDivider(const Stock& stock, const DividerAim& aim,
+                                                  int legParts, std::stop_token stop) {
+    if (!(aim.ratio > 0 && aim.ratio < 1)) {
         throw std::invalid_argument("a divider's ratio lies between 0 and 1");
+    }
+    if (aim.impedance <= 0) {
+        throw std::invalid_argument("a divider's impedance is above zero");
+    }
+    if (!(aim.spread >= 1 && std::isfinite(aim.spread))) {
+        throw std::invalid_argument("a divider's spread is a factor of at least 1");
     }
     if (legParts != 1 && legParts != 2) {
         throw std::invalid_argument("a divider's leg has one or two parts");
     }
-    return Search(stock, ratio, impedance, legParts).Best();
+    try {
+        return SearchOutcome(Search(stock, aim, legParts, std::move(stop)).Best());
+    } catch (const SearchStopped&) {
+        return SearchOutcome<std::optional<Divider>>::Stopped();
+    }
 }
 
 }  // namespace zorvane

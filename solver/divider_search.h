@@ -1,18 +1,29 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 
 #include "network.h"
+#include "search_outcome.h"
 #include "stock.h"
 
 namespace zorvane {
 
-// Two dividers' top + bottom are equally near the impedance when their distances from it
-// differ by no more than this share of (1 + the smaller distance, in milliohms).
-inline constexpr double kDividerMissShare = 1e-9;
+// What a divider should give: bottom / (top + bottom) near `ratio` (between 0 and 1), with
+// top + bottom, the current it draws, kept within a factor `spread` (at least 1) of `impedance`.
+struct DividerAim {
+    double ratio = 0.5;
+    Milliohms impedance = 10'000'000;
+    double spread = 2;
+};
+
+// The two parts of a two-part leg are at most this factor apart: a trim part any smaller is
+// noise beside its partner's tolerance.
+inline constexpr Milliohms kLegPartsFactor = 100;
 
 // A voltage divider: the output sits between `top` (R1, from the input) and `bottom` (R2, to
-// ground), so it gives bottom / (top + bottom) of the input.
+// ground), so it gives bottom / (top + bottom) of the input. The ratio and its error are worked
+// out exactly and then given to double precision.
 struct Divider {
     Network top;
     Network bottom;
@@ -20,12 +31,19 @@ struct Divider {
     double relativeError = 0;  // (ratio - wanted) / wanted
 };
 
-// The divider whose ratio comes nearest `ratio` (between 0 and 1), errors compared as TiesWith
-// does; among equal errors the one whose top + bottom is nearest `impedance`, then the one of
-// fewer parts, then the smaller top. With `legParts` 1 each leg is one part; with 2 each leg is
-// one part or two in series or in parallel, and at least one leg is two. No value is used more
-// often than the stock holds it. Nothing when the stock cannot fill both legs.
-[[nodiscard]] std::optional<Divider> BestDivider(const Stock& stock, double ratio,
-                                                 Milliohms impedance, int legParts);
+// The divider whose top + bottom lies between impedance / spread and impedance * spread and
+// whose ratio comes nearest the aim's; among equally near ones the one of fewer parts, then the
+// one whose top + bottom is nearest the impedance, then the smaller top, all judged on exact
+// values. With `legParts` 1 each leg is one part; with 2 each leg is one part or two in series
+// or in parallel, the larger at most kLegPartsFactor times the smaller. No value is used more
+// often than the stock holds it. Nothing when no divider of the stock keeps to the spread.
+[[nodiscard]] std::optional<Divider> BestDivider(const Stock& stock, const DividerAim& aim,
+                                                 int legParts);
+
+// The same search, ending early with a stopped outcome once `stop` asks (see
+// BestCombinations).
+[[nodiscard]] SearchOutcome<std::optional<Divider>> BestDivider(const Stock& stock,
+                                                                const DividerAim& aim, int legParts,
+                                                                std::stop_token stop);
 
 }  // namespace zorvane

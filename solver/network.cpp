@@ -1,69 +1,12 @@
 #include "network.h"
 
 #include <algorithm>
-#include <numeric>
-#include <optional>
 #include <stdexcept>
+
+#include "exact_value.h"
 
 namespace zorvane {
 namespace {
-
-__extension__ using Wide = __int128;
-
-// A positive fraction in lowest terms.
-struct Fraction {
-    Wide numerator = 0;
-    Wide denominator = 1;
-};
-
-[[nodiscard]] Wide Gcd(Wide a, Wide b) {
-    while (b != 0) {
-        const Wide rest = a % b;
-        a = b;
-        b = rest;
-    }
-    return a;
-}
-
-[[nodiscard]] std::optional<Fraction> Sum(const Fraction& a, const Fraction& b) {
-    const Wide common = Gcd(a.denominator, b.denominator);
-    const Wide aScale = b.denominator / common;
-    const Wide bScale = a.denominator / common;
-    Fraction sum;
-    Wide left = 0;
-    Wide right = 0;
-    if (__builtin_mul_overflow(a.numerator, aScale, &left) ||
-        __builtin_mul_overflow(b.numerator, bScale, &right) ||
-        __builtin_add_overflow(left, right, &sum.numerator) ||
-        __builtin_mul_overflow(a.denominator, aScale, &sum.denominator)) {
-        return std::nullopt;
-    }
-    const Wide divisor = Gcd(sum.numerator, sum.denominator);
-    return Fraction{sum.numerator / divisor, sum.denominator / divisor};
-}
-
-[[nodiscard]] Fraction Reciprocal(const Fraction& a) {
-    return {a.denominator, a.numerator};
-}
-
-[[nodiscard]] std::optional<Fraction> ExactResistance(const Network& network) {
-    if (network.IsPart()) {
-        return Fraction{network.PartValue(), 1};
-    }
-    const bool parallel = network.JointKind() == Joint::Parallel;
-    std::optional<Fraction> total = Fraction{0, 1};
-    for (const Network& member : network.Members()) {
-        const std::optional<Fraction> value = ExactResistance(member);
-        if (!value) {
-            return std::nullopt;
-        }
-        total = Sum(*total, parallel ? Reciprocal(*value) : *value);
-        if (!total) {
-            return std::nullopt;
-        }
-    }
-    return parallel ? Reciprocal(*total) : *total;
-}
 
 void CollectParts(const Network& network, std::vector<Milliohms>& parts) {
     if (network.IsPart()) {
@@ -131,8 +74,7 @@ double Network::Resistance() const {
 }
 
 bool Network::IsExactly(Milliohms value) const {
-    const std::optional<Fraction> exact = ExactResistance(*this);
-    return exact && exact->denominator == 1 && exact->numerator == value;
+    return ExactResistance(*this) == ExactPart(value);
 }
 
 std::string Network::Text(const PartNamer& name) const {

@@ -35,8 +35,7 @@ class Network {
 
     // The network's resistance in milliohms, to double precision.
     [[nodiscard]] double Resistance() const;
-    // Whether the resistance is exactly `value`. Worked out in whole numbers; a network whose
-    // fractions outgrow 128 bits on the way counts as not exact.
+    // Whether the resistance is exactly `value`, worked out in exact fractions.
     [[nodiscard]] bool IsExactly(Milliohms value) const;
 
     // "(10K || 10K) + 1K": " + " joins a series, " || " a parallel joint, and a joint inside

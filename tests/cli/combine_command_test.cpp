@@ -233,6 +233,20 @@ INSTANTIATE_TEST_SUITE_P(
               {{"1K", 1000, "brown black red gold"}, k10K}}}}),
     CaseName<CombineJsonCase>);
 
+// 5R988 || 2R994 is 1R996 exactly: its value is the target's own and its error is 0, not the
+// rounding of doubles worked out joint by joint.
+TEST_F(CombineTest, ExactNetworkCarriesItsExactValue) {
+    const CliResult result =
+        RunWithStock("5R988\n2R994\n", {"combine", "1R996", "--stock", "stock.txt", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonArray results = ParseJsonObject(result.out)["results"].toArray();
+    ASSERT_EQ(results.size(), 2);
+    const QJsonObject exact = results[1].toObject();
+    EXPECT_EQ(exact["network"].toString().toStdString(), "5R988 || 2R994");
+    EXPECT_EQ(exact["ohms"].toDouble(-1), 1.996);
+    EXPECT_EQ(exact["error_percent"].toDouble(-1), 0.0);
+}
+
 struct RefusalCase {
     std::string name;
     std::optional<std::string> stock;

@@ -24,6 +24,7 @@ struct DividerCase {
     double errorPercent;
     std::optional<double> vin = std::nullopt;
     double impedanceOhms = 10000;
+    double spread = 2;
     int partBands = 4;
 };
 
@@ -62,11 +63,13 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
     EXPECT_EQ(json.keys(),
-              (QStringList{"impedance", "one_part_legs", "ratio", "two_part_legs", "vin", "vout"}));
+              (QStringList{"impedance", "one_part_legs", "ratio", "spread", "two_part_legs", "vin",
+                           "vout"}));
     EXPECT_NEAR(json["ratio"].toDouble(-1), c.wantedRatio, 1e-12);
     const QJsonObject impedance = json["impedance"].toObject();
     EXPECT_EQ(impedance.keys(), (QStringList{"ohms", "value"}));
     EXPECT_EQ(impedance["ohms"].toDouble(-1), c.impedanceOhms);
+    EXPECT_EQ(json["spread"].toDouble(-1), c.spread);
     const QJsonObject single = json["one_part_legs"].toObject();
     EXPECT_EQ(single.keys(), (QStringList{"error_percent", "r1", "r2", "ratio", "vout"}));
     EXPECT_EQ(single["r1"].toObject().keys(), (QStringList{"network", "ohms", "value", "values"}));
@@ -79,15 +82,15 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     EXPECT_EQ(r1Values[0].toObject()["ohms"].toDouble(-1), c.r1Ohms);
     EXPECT_EQ(r1Values[0].toObject()["bands"].toArray().size(), c.partBands);
 
-    // Two-part legs do at least as well, and their figures agree with their parts.
+    // Up to two parts per leg do at least as well within the same spread, and their figures
+    // agree with their parts.
     const QJsonObject paired = json["two_part_legs"].toObject();
     const double top = LegOhms(paired, "r1");
     const double bottom = LegOhms(paired, "r2");
     EXPECT_NEAR(paired["ratio"].toDouble(-1), bottom / (top + bottom), 1e-12);
     EXPECT_LE(std::abs(paired["error_percent"].toDouble(-1000)), std::abs(c.errorPercent) + 1e-9);
-    const qsizetype networks = paired["r1"].toObject()["network"].toString().count(' ') +
-                               paired["r2"].toObject()["network"].toString().count(' ');
-    EXPECT_GE(networks, 2) << "neither leg is two parts";
+    EXPECT_GE((top + bottom) * c.spread, c.impedanceOhms * (1 - 1e-12));
+    EXPECT_LE(top + bottom, c.impedanceOhms * c.spread * (1 + 1e-12));
 
     if (!c.vin) {
         EXPECT_TRUE(json["vin"].isNull());
@@ -125,25 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          9100,
                                          (9100.0 / 13800 - 0.66) / 0.66 * 100,
                                          5.0},
-                             DividerCase{"TenthNearTenK",
+                             // 2K7 / 300R is as exact, but its 3K lies outside 5K to 20K.
+                             DividerCase{"TenthWithinTheSpread",
                                          {"--ratio", "0.1"},
                                          "one part per leg:\n"
-                                         "  R1    2K7  2K7 red violet red gold\n"
-                                         "  R2    300R  300R orange black brown gold\n"
+                                         "  R1    18K  18K brown grey orange gold\n"
+                                         "  R2    2K  2K red black red gold\n"
                                          "  ratio 0.1  +0%\n",
                                          0.1,
-                                         2700,
-                                         300,
+                                         18000,
+                                         2000,
                                          0},
-                             // 2K7 / 300R is as exact, but 27K + 3K lies nearer 100K.
-                             DividerCase{"ImpedanceChoosesAmongExactRatios",
+                             // 27K + 3K lies nearer 100K, but outside 50K to 200K.
+                             DividerCase{"SpreadFollowsTheImpedance",
                                          {"--ratio", "0.1", "--impedance", "100k"},
                                          "one part per leg:\n"
-                                         "  R1    27K  27K red violet orange gold\n"
-                                         "  R2    3K  3K orange black red gold\n",
+                                         "  R1    180K  180K brown grey yellow gold\n"
+                                         "  R2    20K  20K red black orange gold\n",
                                          0.1,
-                                         27000,
-                                         3000,
+                                         180000,
+                                         20000,
                                          0,
                                          std::nullopt,
                                          100000},
@@ -160,7 +164,21 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          0,
                                          std::nullopt,
                                          10000,
+                                         2,
                                          5},
+                             // From 2K5 to 40K, 2K7 + 300R lies nearest 10K of the exact ones.
+                             DividerCase{"WiderSpreadNearerTheImpedance",
+                                         {"--ratio", "0.1", "--spread", "4"},
+                                         "one part per leg:\n"
+                                         "  R1    2K7  2K7 red violet red gold\n"
+                                         "  R2    300R  300R orange black brown gold\n",
+                                         0.1,
+                                         2700,
+                                         300,
+                                         0,
+                                         std::nullopt,
+                                         10000,
+                                         4},
                              DividerCase{"ThirdOverE12",
                                          {"--ratio", "0.333333333333333333", "--series", "E12"},
                                          "one part per leg:\n"
@@ -182,13 +200,76 @@ TEST_F(CliTest, DividerJsonGivesExactDecimals) {
     EXPECT_EQ(json["vin"].toDouble(-1), 5.0);
     EXPECT_EQ(json["vout"].toDouble(-1), 3.3);
     const QJsonObject paired = json["two_part_legs"].toObject();
-    EXPECT_EQ(paired["r1"].toObject()["value"].toString(), "3K4");
-    EXPECT_EQ(paired["r2"].toObject()["value"].toString(), "6K6");
+    EXPECT_EQ(paired["r1"].toObject()["value"].toString(), "1K7");
+    EXPECT_EQ(paired["r2"].toObject()["value"].toString(), "3K3");
     EXPECT_EQ(paired["ratio"].toDouble(-1), 0.66);
     EXPECT_EQ(paired["vout"].toDouble(-1), 3.3);
     EXPECT_TRUE(paired["error_percent"].isDouble());
     EXPECT_EQ(paired["error_percent"].toDouble(-1), 0.0);
     EXPECT_NE(result.out.find("\"error_percent\": 0,"), std::string::npos) << result.out;
+}
+
+// The best divider of up to two parts per leg, by its legs' networks.
+struct PairedCase {
+    std::string name;
+    std::vector<std::string> args;  // after "divider", before "--json"
+    std::string r1;
+    std::string r2;
+};
+
+void PrintTo(const PairedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DividerPairedTest : public CliTest, public testing::WithParamInterface<PairedCase> {};
+
+TEST_P(DividerPairedTest, KeepsToTheRules) {
+    const auto& c = GetParam();
+    std::vector<std::string> args{"divider"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.emplace_back("--json");
+    const CliResult result = Run(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonObject paired = ParseJsonObject(result.out)["two_part_legs"].toObject();
+    EXPECT_EQ(paired["r1"].toObject()["network"].toString().toStdString(), c.r1);
+    EXPECT_EQ(paired["r2"].toObject()["network"].toString().toStdString(), c.r2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, DividerPairedTest,
+    testing::Values(
+        // 5K1 / 5K1 halves exactly with two parts; 4K7 + 300R on each leg only made 10K.
+        PairedCase{"NoMorePartsThanNeeded", {"--ratio", "0.5"}, "5K1", "5K1"},
+        // 1K6 + 100R over 3K3 is as exact as (3K3 + 100R) / (3K6 + 3K) with one part less.
+        PairedCase{
+            "FewerPartsBeforeTheImpedance", {"--vin", "5", "--vout", "3.3"}, "1K6 + 100R", "3K3"},
+        // Not 110R + 3R6 over 2M2 || 16R, near 130 ohm with a trim part of 16R beside 2M2.
+        PairedCase{"WithinTheSpreadAndAHundredfold",
+                   {"--ratio", "0.123456", "--series", "E24"},
+                   "33K || 24K",
+                   "91K || 2K"},
+        // Nearest exactly: another divider once won, 7.2e-14 farther, as an equal.
+        PairedCase{"ExactlyNearest",
+                   {"--ratio", "0.667983", "--series", "E192"},
+                   "10K2 || 8K98",
+                   "9K31 + 298R"},
+        // No one part per leg comes within a factor of 1.2 of 1 ohm.
+        PairedCase{"OnlyTwoPartsReachTheImpedance",
+                   {"--ratio", "0.5", "--impedance", "1", "--spread", "1.2"},
+                   "1R || 1R",
+                   "1R || 1R"}),
+    CaseName<PairedCase>);
+
+TEST_F(CliTest, DividerSaysWhenNoOnePartLegsKeepToTheSpread) {
+    const CliResult text =
+        Run({"divider", "--ratio", "0.5", "--impedance", "1", "--spread", "1.2"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find("up to")),
+              "one part per leg:\n  none keeps R1 + R2 within a factor of 1.2 of 1 \u03a9\n");
+    const CliResult json =
+        Run({"divider", "--ratio", "0.5", "--impedance", "1", "--spread", "1.2", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_TRUE(ParseJsonObject(json.out)["one_part_legs"].isNull());
 }
 
 class DividerRefusalTest : public CliTest, public testing::WithParamInterface<RefusalCase> {};
@@ -223,6 +304,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"divider", "--vin", "0", "--vout", "1"},
                                 64,
                                 "zorvane-cli: --vin takes a voltage above 0, not 0\n"},
+                    RefusalCase{"SpreadBelowOne",
+                                {"divider", "--ratio", "0.5", "--spread", "0.5"},
+                                64,
+                                "zorvane-cli: --spread takes a factor of at least 1, not 0.5\n"},
+                    RefusalCase{"NothingWithinTheSpread",
+                                {"divider", "--ratio", "0.5", "--impedance", "0.1"},
+                                2,
+                                "zorvane-cli: No divider of E24 values keeps R1 + R2 within a "
+                                "factor of 2 of 0.1 \u03a9.\n"},
                     RefusalCase{"UnreadableImpedance",
                                 {"divider", "--ratio", "0.5", "--impedance", "lots"},
                                 2,

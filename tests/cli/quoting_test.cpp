@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     64,
                     "zorvane-cli: --ratio takes a number such as 0.5, not \"0.5\\x07\"\n"
                     "usage: zorvane-cli divider (--ratio R | --vin V --vout V) [--series "
-                    "E3|E6|E12|E24|E48|E96|E192] [--impedance OHMS] [--json]\n"},
+                    "E3|E6|E12|E24|E48|E96|E192] [--impedance OHMS] [--spread F] [--json]\n"},
         QuotingCase{"FileName",
                     {"combine", "4K7", "--stock", "no\x1bsuch"},
                     {},

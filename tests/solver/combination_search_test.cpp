@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gmpxx.h>
+
 #include "case_name.h"
 #include "exhaustive_search.h"
 
@@ -32,96 +34,104 @@ namespace {
     return true;
 }
 
-struct StockCase {
-    const char* name;
-    std::vector<Milliohms> parts;  // one entry per part
-};
-
-[[nodiscard]] std::vector<Milliohms> Repeated(const std::vector<Milliohms>& values, int times) {
+// A small stock drawn at random: a handful of values, each held one to four times, of one of
+// three kinds: round values that make many equal networks, arbitrary values whose networks come
+// within a hair of each other, and values across the whole range up to hundreds of gigaohms.
+[[nodiscard]] Stock RandomStock(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> distinct(1, 6);
+    std::uniform_int_distribution<int> count(1, 4);
+    std::uniform_int_distribution<int> kind(0, 2);
+    std::uniform_int_distribution<Milliohms> round(1, 12);
+    std::uniform_int_distribution<Milliohms> arbitrary(1000, 99999999);
+    std::uniform_real_distribution<double> logValue(0, std::log(1e15));
+    const int which = kind(random);
     std::vector<Milliohms> parts;
-    for (const Milliohms value : values) {
-        parts.insert(parts.end(), static_cast<std::size_t>(times), value);
+    for (int i = distinct(random); i > 0; --i) {
+        Milliohms value = 0;
+        switch (which) {
+            case 0:
+                value = round(random) * 1000;
+                break;
+            case 1:
+                value = arbitrary(random);
+                break;
+            default:
+                value = std::llround(std::exp(logValue(random)));
+                break;
+        }
+        parts.insert(parts.end(), static_cast<std::size_t>(count(random)), value);
     }
-    return parts;
+    return Stock(parts);
 }
 
-const std::vector<StockCase> kStocks = {
-    // A kit of E12 values over a decade and a half, four of each.
-    {"e12_kit", Repeated({1000000, 1200000, 1500000, 1800000, 2200000, 2700000, 3300000, 3900000,
-                          4700000, 5600000, 6800000, 8200000, 10000000, 12000000, 15000000},
-                         4)},
-    // A drawer with one, two or three of each: the counts decide.
-    {"mixed_counts",
-     {1000,  1000,   2200,   4700,   4700,   4700,    10000,   15000,   15000,   33000,
-      68000, 100000, 220000, 220000, 470000, 1000000, 1000000, 1000000, 3300000, 10000000}},
-    // Odd values one of each, spread over the whole range from 1 ohm to 10 megohm.
-    {"singles_wide",
-     {1000, 3300, 47000, 150000, 1500000, 22000000, 680000000, 1000000000, 3300000000,
-      10000000000}},
-    // Values that make many equal sums and halves.
-    {"round_numbers",
-     Repeated({1000, 2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 20000, 24000}, 2)},
-};
+[[nodiscard]] Milliohms Floor(const mpq_class& value) {
+    const mpz_class whole = value.get_num() / value.get_den();
+    return static_cast<Milliohms>(whole.get_si());
+}
 
-// Targets of every kind for a stock: seeded random ones across and beyond its range, values the
-// stock meets exactly, values far outside its reach, and midpoints where two answers tie.
-[[nodiscard]] std::vector<Milliohms> TargetsFor(const Stock& stock) {
+// Targets of every kind for a stock: values its networks meet exactly, values a milliohm off
+// them, midpoints between parts, values far outside its reach and seeded random ones across it.
+[[nodiscard]] std::vector<Milliohms> TargetsFor(const Stock& stock, std::mt19937_64& random) {
     const std::vector<Milliohms>& values = stock.Values();
-    std::vector<Milliohms> targets = {1, 2, 999, 1000000000000000};
-    std::mt19937_64 random(20261217);
-    const double low = std::log(static_cast<double>(values.front()) / 8);
-    const double high = std::log(static_cast<double>(values.back()) * 8);
-    std::uniform_real_distribution<double> logValue(low, high);
-    for (int i = 0; i < 24; ++i) {
-        targets.push_back(std::max<Milliohms>(1, std::llround(std::exp(logValue(random)))));
-    }
+    std::vector<Milliohms> targets = {1, 1000000000000000000};
     std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const Milliohms a = values[pick(random)];
         const Milliohms b = values[pick(random)];
         const Milliohms c = values[pick(random)];
-        targets.push_back(a + b);        // exact with two parts
-        targets.push_back(a + b + c);    // exact with three
-        targets.push_back((a + b) / 2);  // between two singles
-        targets.push_back(a * b % (a + b) == 0 ? a * b / (a + b) : a + c + 1);
+        const mpq_class ab(mpq_class(a) * b / (a + b));
+        targets.push_back(a + b);
+        targets.push_back(a + b + c);
+        targets.push_back(Floor(ab) + c);
+        targets.push_back(Floor(mpq_class(ab + c) * a / (ab + c + a)));
+        targets.push_back((a + b) / 2 + 1);
+    }
+    std::uniform_real_distribution<double> logValue(
+        std::log(static_cast<double>(values.front())),
+        std::log(4.0 * static_cast<double>(values.back())));
+    for (int i = 0; i < 4; ++i) {
+        targets.push_back(std::max<Milliohms>(1, std::llround(std::exp(logValue(random)) / 4)));
     }
     return targets;
 }
 
-class SearchAgainstExhaustive : public testing::TestWithParam<StockCase> {};
-
-TEST_P(SearchAgainstExhaustive, MatchesEveryPartCount) {
-    const Stock stock(GetParam().parts);
-    const std::vector<Milliohms> targets = TargetsFor(stock);
-    for (int parts = 1; parts <= kMaxNetworkParts; ++parts) {
-        const ExhaustiveSearch exhaustive(stock, parts);
-        for (const Milliohms target : targets) {
-            SCOPED_TRACE("target " + std::to_string(target) + " mOhm, " + std::to_string(parts) +
-                         " parts");
-            const ExhaustiveBest expected = exhaustive.Best(target);
-            const std::optional<Combination> found = BestCombination(stock, target, parts);
-            if (expected.distinctValues == 0) {
-                EXPECT_FALSE(found.has_value());
-                continue;
+// The search against trying every network, on small random stocks from a fixed seed.
+TEST(SearchAgainstExhaustive, MatchesOnRandomStocks) {
+    std::mt19937_64 random(20260525);
+    for (int round = 0; round < 40; ++round) {
+        const Stock stock = RandomStock(random);
+        const std::vector<Milliohms> targets = TargetsFor(stock, random);
+        std::string stockText;
+        for (std::size_t i = 0; i < stock.Size(); ++i) {
+            stockText += std::to_string(stock.Count(i)) + " x " + Plain(stock.Value(i)) + ", ";
+        }
+        for (int parts = 1; parts <= kMaxNetworkParts; ++parts) {
+            const ExhaustiveSearch exhaustive(stock, parts);
+            for (const Milliohms target : targets) {
+                SCOPED_TRACE("stock " + stockText + "target " + std::to_string(target) + " mOhm, " +
+                             std::to_string(parts) + " parts");
+                const ExhaustiveBest expected = exhaustive.Best(target);
+                const std::optional<Combination> found = BestCombination(stock, target, parts);
+                if (!expected.found) {
+                    EXPECT_FALSE(found.has_value());
+                    continue;
+                }
+                ASSERT_TRUE(found.has_value());
+                const std::string text = found->network.Text(Plain);
+                const std::vector<Milliohms> used = found->network.Parts();
+                EXPECT_EQ(used.size(), static_cast<std::size_t>(parts)) << text;
+                EXPECT_TRUE(StockHolds(stock, used)) << text;
+                const mpq_class value = ExactValueOf(found->network);
+                EXPECT_EQ(value, expected.value)
+                    << text << " is " << value.get_str() << ", not " << expected.value.get_str();
+                EXPECT_EQ(found->network.DistinctValues(), expected.distinctValues) << text;
+                EXPECT_EQ(found->network.LargestPart(), expected.largestPart) << text;
+                EXPECT_EQ(found->exact, value == target) << text;
+                EXPECT_EQ(found->resistance, value.get_d()) << text;
             }
-            ASSERT_TRUE(found.has_value());
-            const std::vector<Milliohms> used = found->network.Parts();
-            EXPECT_EQ(used.size(), static_cast<std::size_t>(parts));
-            EXPECT_TRUE(StockHolds(stock, used)) << found->network.Text(Plain);
-            const long double error = std::fabs(static_cast<long double>(found->relativeError));
-            EXPECT_NEAR(static_cast<double>(error), static_cast<double>(expected.error),
-                        1e-12 * (1 + static_cast<double>(expected.error)))
-                << found->network.Text(Plain);
-            EXPECT_EQ(found->network.DistinctValues(), expected.distinctValues)
-                << found->network.Text(Plain);
-            EXPECT_EQ(found->network.LargestPart(), expected.largestPart)
-                << found->network.Text(Plain);
         }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Stocks, SearchAgainstExhaustive, testing::ValuesIn(kStocks),
-                         CaseName<StockCase>);
 
 // Hand-made ties and limits, each with the one right answer.
 struct ChoiceCase {
@@ -164,6 +174,54 @@ TEST_P(CombinationChoice, PicksTheOneAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CombinationChoice, testing::ValuesIn(kChoices),
                          CaseName<ChoiceCase>);
+
+// Networks whose values differ by far less than their doubles show, each listing with its one
+// right answer: the exactly nearest network wins, and a listing ends at an exact one.
+struct ListingCase {
+    const char* name;
+    std::vector<Milliohms> parts;
+    Milliohms target;
+    int maxParts;
+    std::vector<std::string> networks;
+};
+
+const std::vector<ListingCase> kListings = {
+    // 21K487053 || 18K705453 is 10000.000000000224 ohm; 12K5 || 50K is 10K itself.
+    {"exact_pair_beats_one_a_hair_off",
+     {18705453, 21487053, 12500000, 50000000},
+     10000000,
+     3,
+     {"12500000", "50000000 || 12500000"}},
+    {"exact_part_beats_one_a_milliohm_below",
+     {99999999999999, 100000000000000},
+     100000000000000,
+     4,
+     {"100000000000000"}},
+    // Both miss 999G by nearly all of it; 10R1 misses by 0.1 ohm less.
+    {"far_target_nearer_part_wins", {10000, 10100}, 999000000000000, 1, {"10100"}},
+    // 5R988 || 2R994 is 1R996 exactly.
+    {"parallel_pair_exact", {5988, 2994, 1000}, 1996, 4, {"1000", "5988 || 2994"}},
+};
+
+class ExactJudging : public testing::TestWithParam<ListingCase> {};
+
+TEST_P(ExactJudging, ListsTheExactlyNearest) {
+    const ListingCase& c = GetParam();
+    const std::vector<Combination> answers = BestCombinations(Stock(c.parts), c.target, c.maxParts);
+    std::vector<std::string> networks;
+    for (const Combination& answer : answers) {
+        networks.push_back(answer.network.Text(Plain));
+    }
+    EXPECT_EQ(networks, c.networks);
+    ASSERT_FALSE(answers.empty());
+    const Combination& last = answers.back();
+    if (last.exact) {
+        EXPECT_EQ(last.resistance, static_cast<double>(c.target));
+        EXPECT_EQ(last.relativeError, 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactJudging, testing::ValuesIn(kListings), CaseName<ListingCase>);
 
 TEST(BestCombinations, StopsAfterTheFirstExactCount) {
     const Stock stock(std::vector<Milliohms>{1000, 2000, 2000, 4700});

@@ -2,42 +2,63 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <tuple>
 
-#include "combination.h"
-
 namespace zorvane {
 namespace {
 
-using Real = long double;
-using Parts = std::array<Real, 4>;
+using Parts = std::array<mpq_class, 4>;
 
-[[nodiscard]] Real P(Real a, Real b) {
-    return a * b / (a + b);
+[[nodiscard]] mpq_class P(const mpq_class& a, const mpq_class& b) {
+    return mpq_class(a * b / (a + b));
+}
+
+[[nodiscard]] mpq_class S(const mpq_class& a, const mpq_class& b) {
+    return mpq_class(a + b);
 }
 
 // Every series-parallel arrangement of k parts a, b, c, d; with every order of the parts tried,
 // these reach every network.
-[[nodiscard]] std::vector<Real> Arrangements(int k, const Parts& p) {
-    const Real a = p[0], b = p[1], c = p[2], d = p[3];
+[[nodiscard]] std::vector<mpq_class> Arrangements(int k, const Parts& p) {
+    const mpq_class &a = p[0], &b = p[1], &c = p[2], &d = p[3];
     switch (k) {
         case 1:
             return {a};
         case 2:
-            return {a + b, P(a, b)};
+            return {S(a, b), P(a, b)};
         case 3:
-            return {a + b + c, P(P(a, b), c), P(a, b) + c, P(a + b, c)};
+            return {S(S(a, b), c), P(P(a, b), c), S(P(a, b), c), P(S(a, b), c)};
         default:
-            return {a + b + c + d,     P(P(P(a, b), c), d), P(a, b) + c + d,   P(P(a + b, c), d),
-                    P(P(a, b), c) + d, P(a + b + c, d),     P(a, b) + P(c, d), P(a + b, c + d),
-                    P(P(a, b) + c, d), P(a + b, c) + d};
+            return {S(S(S(a, b), c), d), P(P(P(a, b), c), d), S(S(P(a, b), c), d),
+                    P(P(S(a, b), c), d), S(P(P(a, b), c), d), P(S(S(a, b), c), d),
+                    S(P(a, b), P(c, d)), P(S(a, b), S(c, d)), P(S(P(a, b), c), d),
+                    S(P(S(a, b), c), d)};
     }
 }
 
+[[nodiscard]] mpq_class Whole(Milliohms value) {
+    mpz_class whole;
+    mpz_set_si(whole.get_mpz_t(), value);
+    return mpq_class(whole);
+}
+
 }  // namespace
+
+mpq_class ExactValueOf(const Network& network) {
+    if (network.IsPart()) {
+        return Whole(network.PartValue());
+    }
+    mpq_class conductance = 0;
+    mpq_class resistance = 0;
+    for (const Network& member : network.Members()) {
+        const mpq_class value = ExactValueOf(member);
+        conductance += 1 / value;
+        resistance += value;
+    }
+    return network.JointKind() == Joint::Series ? resistance : mpq_class(1 / conductance);
+}
 
 ExhaustiveSearch::ExhaustiveSearch(const Stock& stock, int parts) {
     std::vector<std::size_t> choice(static_cast<std::size_t>(parts), 0);
@@ -48,17 +69,17 @@ ExhaustiveSearch::ExhaustiveSearch(const Stock& stock, int parts) {
                     return;
                 }
             }
-            Parts values{};
-            std::vector<std::size_t> sorted = choice;
+            Parts values;
             for (std::size_t i = 0; i < choice.size(); ++i) {
-                values[i] = static_cast<Real>(stock.Value(choice[i]));
+                values[i] = Whole(stock.Value(choice[i]));
             }
+            std::vector<std::size_t> sorted = choice;
             std::sort(sorted.begin(), sorted.end());
             const int distinct =
                 static_cast<int>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
             const Milliohms largest = stock.Value(sorted[static_cast<std::size_t>(distinct) - 1]);
-            for (const Real value : Arrangements(parts, values)) {
-                mNetworks.push_back({value, distinct, largest});
+            for (mpq_class& value : Arrangements(parts, values)) {
+                mNetworks.push_back({std::move(value), distinct, largest});
             }
             return;
         }
@@ -69,42 +90,39 @@ ExhaustiveSearch::ExhaustiveSearch(const Stock& stock, int parts) {
     };
     choose(0);
     std::sort(mNetworks.begin(), mNetworks.end(),
-              [](const Made& a, const Made& b) { return a.resistance < b.resistance; });
+              [](const Made& a, const Made& b) { return a.value < b.value; });
 }
 
 ExhaustiveBest ExhaustiveSearch::Best(Milliohms target) const {
-    if (mNetworks.empty()) {
-        return {};
-    }
-    const Real wanted = static_cast<Real>(target);
-    const auto errorOf = [&](const Made& made) {
-        return std::fabs(made.resistance - wanted) / wanted;
+    const mpq_class wanted = Whole(target);
+    const auto key = [&](const Made& made) {
+        return std::make_tuple(mpq_class(abs(made.value - wanted)), made.distinct, made.largest,
+                               made.value);
     };
-    // Sorted by resistance, the errors fall towards the target and rise beyond it: the
-    // smallest is next to where the target would go, and the ties spread out from there.
-    const auto split =
-        std::lower_bound(mNetworks.begin(), mNetworks.end(), wanted,
-                         [](const Made& made, Real value) { return made.resistance < value; });
-    Real smallest = INFINITY;
+    // Sorted by value, the distances fall towards the target and rise beyond it, so the best
+    // lies among the networks next to where the target would go and those equal to them.
+    const auto split = std::lower_bound(
+        mNetworks.begin(), mNetworks.end(), wanted,
+        [](const Made& made, const mpq_class& value) { return made.value < value; });
+    std::vector<const Made*> near;
     if (split != mNetworks.end()) {
-        smallest = errorOf(*split);
+        for (auto at = split; at != mNetworks.end() && at->value == split->value; ++at) {
+            near.push_back(&*at);
+        }
     }
     if (split != mNetworks.begin()) {
-        smallest = std::min(smallest, errorOf(*(split - 1)));
-    }
-    const Real tie = smallest + static_cast<Real>(kEqualErrorShare) * (1 + smallest);
-    ExhaustiveBest best;
-    const auto consider = [&](const Made& made) {
-        if (best.distinctValues == 0 || std::tie(made.distinct, made.largest) <
-                                            std::tie(best.distinctValues, best.largestPart)) {
-            best = {smallest, made.distinct, made.largest};
+        const mpq_class& below = (split - 1)->value;
+        for (auto at = split; at != mNetworks.begin() && (at - 1)->value == below; --at) {
+            near.push_back(&*(at - 1));
         }
-    };
-    for (auto at = split; at != mNetworks.end() && errorOf(*at) <= tie; ++at) {
-        consider(*at);
     }
-    for (auto at = split; at != mNetworks.begin() && errorOf(*(at - 1)) <= tie; --at) {
-        consider(*(at - 1));
+    ExhaustiveBest best;
+    for (const Made* made : near) {
+        if (!best.found ||
+            key(*made) < std::make_tuple(mpq_class(abs(best.value - wanted)), best.distinctValues,
+                                         best.largestPart, best.value)) {
+            best = {true, made->value, made->distinct, made->largest};
+        }
     }
     return best;
 }
