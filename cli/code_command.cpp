@@ -8,6 +8,7 @@
 #include "band_code.h"
 #include "band_code_options.h"
 #include "code_json.h"
+#include "code_texts.h"
 #include "json_output.h"
 #include "option_checks.h"
 #include "value_argument.h"

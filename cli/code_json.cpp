@@ -19,17 +19,6 @@ QJsonArray BandWordsJson(const std::vector<IecColour>& bands) {
     return words;
 }
 
-std::string BandWordsLine(const std::vector<IecColour>& bands) {
-    std::string line;
-    for (const IecColour band : bands) {
-        if (!line.empty()) {
-            line += ' ';
-        }
-        line += ColourWord(band);
-    }
-    return line;
-}
-
 QJsonObject CodeJson(const ResistorCode& code) {
     return QJsonObject{
         {"ohms", JsonOhms(code.value)},

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <string>
 #include <vector>
 
 #include "band_code.h"
@@ -14,9 +13,6 @@ namespace zorvane {
 
 // The colour words of the bands, lower case: ["yellow", "violet", "red", "gold"].
 [[nodiscard]] QJsonArray BandWordsJson(const std::vector<IecColour>& bands);
-
-// "yellow violet red gold": the bands on one line, as decode reads them.
-[[nodiscard]] std::string BandWordsLine(const std::vector<IecColour>& bands);
 
 // {"ohms", "value", "bands", "tolerance", "tcr_ppm"} of a band code; tolerance as text ("5%"),
 // null for the zero-ohm link; tcr_ppm null below 6 bands.

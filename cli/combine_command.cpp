@@ -14,6 +14,7 @@
 #include "combination_search.h"
 #include "json_output.h"
 #include "network_parts.h"
+#include "network_texts.h"
 #include "option_checks.h"
 #include "platform_error.h"
 #include "refused_input.h"

@@ -11,10 +11,10 @@
 #include "ascii_case.h"
 #include "band_code.h"
 #include "code_json.h"
+#include "code_texts.h"
 #include "colour_words.h"
 #include "decode_colours.h"
 #include "json_output.h"
-#include "letter_notation.h"
 #include "refused_input.h"
 #include "usage_error.h"
 
@@ -73,29 +73,6 @@ void PrintDecodeJson(const DecodeResult& result, const std::vector<int>& indices
                            });
 }
 
-// The description as the window writes it: " Yellow - Violet - Red - Gold ".
-[[nodiscard]] std::string Description(const std::vector<IecColour>& bands) {
-    std::string description;
-    for (const IecColour band : bands) {
-        std::string word(ColourWord(band));
-        word.front() = static_cast<char>(word.front() - 'a' + 'A');
-        description += (description.empty() ? " " : "- ") + word + " ";
-    }
-    return description;
-}
-
-// The first line: value, tolerance and coefficient, two blanks apart ("4K7  1%  50 ppm/K").
-[[nodiscard]] std::string ValueLine(const ResistorCode& code) {
-    std::string line = LetterNotation(code.value);
-    if (code.tolerancePercent) {
-        line += "  " + ToleranceText(*code.tolerancePercent);
-    }
-    if (code.tcrPpm) {
-        line += "  " + std::to_string(*code.tcrPpm) + " ppm/K";
-    }
-    return line;
-}
-
 // The window's decode mode for the four and five colours it has buttons for.
 void RunWindowDecode(const std::vector<IecColour>& colours, bool json, const CliContext& context) {
     std::vector<int> indices;
@@ -118,11 +95,11 @@ void RunIecDecode(const std::vector<IecColour>& colours, bool json, const CliCon
     const ResistorCode code = DecodeBands(colours);
     if (json) {
         QJsonObject document = CodeJson(code);
-        document.insert("description", Text(Description(colours)));
+        document.insert("description", Text(BandDescription(colours)));
         PrintJson(context.out, document);
         return;
     }
-    context.out << ValueLine(code) << '\n' << Description(colours) << '\n';
+    context.out << CodeValueLine(code) << '\n' << BandDescription(colours) << '\n';
 }
 
 void RunDecode(const DecodeArguments& arguments, const CliContext& context) {

@@ -14,6 +14,7 @@
 #include "divider_search.h"
 #include "json_output.h"
 #include "network_parts.h"
+#include "network_texts.h"
 #include "option_checks.h"
 #include "refused_input.h"
 #include "resistance_reading.h"

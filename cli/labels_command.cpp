@@ -11,7 +11,7 @@
 
 #include "band_code.h"
 #include "band_paints.h"
-#include "code_json.h"
+#include "code_texts.h"
 #include "e_series.h"
 #include "label_sheet.h"
 #include "label_sheet_writer.h"

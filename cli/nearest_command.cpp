@@ -2,8 +2,6 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <array>
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "band_code.h"
 #include "code_json.h"
+#include "code_texts.h"
 #include "json_output.h"
 #include "letter_notation.h"
 #include "nearest_value.h"
@@ -44,15 +43,6 @@ struct NearestArguments {
     return QString::fromStdString(text);
 }
 
-// "-2.08%", "+6.25%", "+0.00%".
-[[nodiscard]] std::string PercentText(double percent) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
-                                      std::chars_format::fixed, 2);
-    const std::string number(buffer.data(), result.ptr);
-    return (number.front() == '-' ? "" : "+") + number + "%";
-}
-
 struct Neighbour {
     Milliohms value;
     double errorPercent;
@@ -81,7 +71,7 @@ struct Neighbour {
         return line + " -\n";
     }
     return line + " " + LetterNotation(neighbour->value) + "  " +
-           PercentText(neighbour->errorPercent) + "  " + BandWordsLine(neighbour->code.bands) +
+           ErrorPercentText(neighbour->errorPercent) + "  " + BandWordsLine(neighbour->code.bands) +
            "\n";
 }
 

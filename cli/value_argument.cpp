@@ -1,6 +1,5 @@
 #include "value_argument.h"
 
-#include "refused_input.h"
 #include "resistance_reading.h"
 #include "usage_error.h"
 
@@ -10,17 +9,7 @@ Milliohms ReadValueArgument(const std::vector<std::string>& values, const std::s
     if (values.size() != 1) {
         throw UsageError(command + " takes one VALUE, not " + std::to_string(values.size()));
     }
-    const std::string& text = values.front();
-    const auto reading = ReadResistance(text);
-    if (!reading) {
-        throw RefusedInput("\"" + text +
-                           "\" is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm.");
-    }
-    if (!reading->exact) {
-        throw RefusedInput("\"" + text +
-                           "\" is not a whole number of milliohms from 0 to 999 gigaohm.");
-    }
-    return *reading->exact;
+    return ResistanceFromText(values.front());
 }
 
 }  // namespace zorvane

@@ -25,28 +25,8 @@ constexpr double kFiveBandLoosest = 2.0;
     return bands == 1 ? "1 band" : std::to_string(bands) + " bands";
 }
 
-[[nodiscard]] int ChooseBandCount(Milliohms value, const BandCodeRequest& request) {
-    if (request.bands) {
-        return *request.bands;
-    }
-    if (value == 0) {
-        return 1;
-    }
-    if (request.tcrPpm) {
-        return 6;
-    }
-    if (request.tolerancePercent == kNoBandTolerance) {
-        return 3;
-    }
-    const bool tight = request.tolerancePercent && *request.tolerancePercent <= kFiveBandLoosest;
-    return tight || !ExactSignificand(value, 2) ? 5 : 4;
-}
-
 [[nodiscard]] double ChooseTolerance(int bands, const BandCodeRequest& request) {
-    const double fallback = bands == 3   ? kNoBandTolerance
-                            : bands == 4 ? kFourBandTolerance
-                                         : kFiveBandTolerance;
-    const double tolerance = request.tolerancePercent.value_or(fallback);
+    const double tolerance = request.tolerancePercent.value_or(*DefaultTolerance(bands));
     if (bands == 3 && tolerance != kNoBandTolerance) {
         throw CodeRefused("3 bands have no tolerance band and stand for 20%, not " +
                           ToleranceText(tolerance) + ".");
@@ -137,8 +117,32 @@ void CheckRequest(Milliohms value, int bands, const BandCodeRequest& request) {
 
 }  // namespace
 
+int BandCountFor(Milliohms value, const BandCodeRequest& request) {
+    if (request.bands) {
+        return *request.bands;
+    }
+    if (value == 0) {
+        return 1;
+    }
+    if (request.tcrPpm) {
+        return 6;
+    }
+    if (request.tolerancePercent == kNoBandTolerance) {
+        return 3;
+    }
+    const bool tight = request.tolerancePercent && *request.tolerancePercent <= kFiveBandLoosest;
+    return tight || !ExactSignificand(value, 2) ? 5 : 4;
+}
+
+std::optional<double> DefaultTolerance(int bands) {
+    if (bands == 1) {
+        return std::nullopt;
+    }
+    return bands == 3 ? kNoBandTolerance : bands == 4 ? kFourBandTolerance : kFiveBandTolerance;
+}
+
 ResistorCode EncodeResistor(Milliohms value, const BandCodeRequest& request) {
-    const int bands = ChooseBandCount(value, request);
+    const int bands = BandCountFor(value, request);
     CheckRequest(value, bands, request);
     if (bands == 1) {
         return ResistorCode{0, {IecColour::Black}, std::nullopt, std::nullopt};

@@ -97,6 +97,26 @@ std::string ToleranceText(double percent) {
     return NumberText(percent) + "%";
 }
 
+std::string MultiplierText(int exponent) {
+    // Up to x1000 the factor is written out, as the multipliers of markings are.
+    constexpr int kLargestWrittenOut = 3;
+    if (exponent > kLargestWrittenOut) {
+        return "x10^" + std::to_string(exponent);
+    }
+    if (exponent >= 0) {
+        return "x1" + std::string(static_cast<std::size_t>(exponent), '0');
+    }
+    return "x0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1";
+}
+
+std::string ToleranceBandText(double percent) {
+    return "±" + ToleranceText(percent);
+}
+
+std::string TcrText(int ppm) {
+    return std::to_string(ppm) + " ppm/K";
+}
+
 std::string ToleranceChoicesText() {
     std::vector<double> percents;
     for (const auto& tolerance : kTolerances) {

@@ -35,6 +35,16 @@ namespace zorvane {
 // The tolerance as it is written: "5%", "0.05%", "20%".
 [[nodiscard]] std::string ToleranceText(double percent);
 
+// What a multiplier band stands for, as it is written: "x0.001", "x0.1", "x1", "x100", "x1000",
+// and from 10^4 up "x10^4" ... "x10^9".
+[[nodiscard]] std::string MultiplierText(int exponent);
+
+// What a tolerance band stands for: "±5%", "±0.05%".
+[[nodiscard]] std::string ToleranceBandText(double percent);
+
+// A temperature coefficient as it is written: "50 ppm/K".
+[[nodiscard]] std::string TcrText(int ppm);
+
 // Every tolerance a band can stand for and the ±20% of no band, smallest first, as text:
 // "0.01%, 0.02%, ..., 10% or 20%".
 [[nodiscard]] std::string ToleranceChoicesText();

@@ -7,55 +7,77 @@ namespace zorvane {
 namespace {
 
 struct Unit {
-    Milliohms size;
-    int fractionDigits;
+    int exponent;  // the power of ten of the unit in ohms
     char letter;
     std::string_view spoken;
 };
 
 // Each unit is used from its own size up to the next one's; gigaohm has no end.
 constexpr std::array<Unit, 4> kUnits = {{
-    {1'000'000'000'000, 12, 'G', " GΩ"},
-    {1'000'000'000, 9, 'M', " MΩ"},
-    {1'000'000, 6, 'K', " kΩ"},
-    {1'000, 3, 'R', " Ω"},
+    {9, 'G', " GΩ"},
+    {6, 'M', " MΩ"},
+    {3, 'K', " kΩ"},
+    {0, 'R', " Ω"},
 }};
 
-[[nodiscard]] const Unit& UnitOf(Milliohms value) {
-    for (const Unit& unit : kUnits) {
-        if (value >= unit.size) {
-            return unit;
-        }
+// A value as a count of 10^-decimals ohm, split at the point of its unit.
+struct UnitParts {
+    const Unit* unit;
+    std::uint64_t whole;
+    std::string fraction;  // the digits after the point, without the trailing zeros
+};
+
+[[nodiscard]] std::uint64_t PowerOf10(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= 10;
     }
-    return kUnits.back();
+    return power;
 }
 
-// The digits after the point, without the trailing zeros.
-[[nodiscard]] std::string Fraction(Milliohms remainder, const Unit& unit) {
+[[nodiscard]] UnitParts Split(std::uint64_t count, int decimals) {
+    const Unit* chosen = &kUnits.back();
+    for (const Unit& unit : kUnits) {
+        if (count >= PowerOf10(unit.exponent + decimals)) {
+            chosen = &unit;
+            break;
+        }
+    }
+    const int fractionDigits = chosen->exponent + decimals;
+    const std::uint64_t size = PowerOf10(fractionDigits);
+    const std::uint64_t remainder = count % size;
+    if (remainder == 0) {
+        return {chosen, count / size, std::string()};
+    }
     std::string digits = std::to_string(remainder);
-    digits.insert(0, static_cast<std::size_t>(unit.fractionDigits) - digits.size(), '0');
-    const auto last = digits.find_last_not_of('0');
-    return last == std::string::npos ? std::string() : digits.substr(0, last + 1);
+    digits.insert(0, static_cast<std::size_t>(fractionDigits) - digits.size(), '0');
+    return {chosen, count / size, digits.substr(0, digits.find_last_not_of('0') + 1)};
+}
+
+[[nodiscard]] std::uint64_t Count(Milliohms value) {
+    return static_cast<std::uint64_t>(value);
 }
 
 }  // namespace
 
 std::string LetterNotation(Milliohms value) {
-    const Unit& unit = UnitOf(value);
-    const Milliohms whole = value / unit.size;
-    const std::string fraction = Fraction(value % unit.size, unit);
-    std::string text = whole == 0 && !fraction.empty() ? std::string() : std::to_string(whole);
-    return text + unit.letter + fraction;
+    const UnitParts parts = Split(Count(value), 3);
+    std::string text =
+        parts.whole == 0 && !parts.fraction.empty() ? std::string() : std::to_string(parts.whole);
+    return text + parts.unit->letter + parts.fraction;
 }
 
 std::string SpokenValue(Milliohms value) {
-    const Unit& unit = UnitOf(value);
-    const std::string fraction = Fraction(value % unit.size, unit);
-    std::string text = std::to_string(value / unit.size);
-    if (!fraction.empty()) {
-        text += '.' + fraction;
+    return SpokenScaledValue(Count(value), 3);
+}
+
+std::string SpokenScaledValue(std::uint64_t count, int decimals) {
+    const UnitParts parts = Split(count, decimals);
+    std::string text = std::to_string(parts.whole);
+    if (!parts.fraction.empty()) {
+        text += '.' + parts.fraction;
     }
-    return text + std::string(unit.spoken);
+    return text + std::string(parts.unit->spoken);
 }
 
 }  // namespace zorvane

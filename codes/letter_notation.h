@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "milliohms.h"
@@ -13,5 +14,9 @@ namespace zorvane {
 
 // The value as it is said, with its unit in UTF-8: "4.7 kΩ", "470 Ω", "0.47 Ω", "10 MΩ".
 [[nodiscard]] std::string SpokenValue(Milliohms value);
+
+// The same for count × 10^-decimals ohm (decimals 0 to 7), for values finer than a milliohm:
+// (44'650'000'000, 7) is "4.465 kΩ".
+[[nodiscard]] std::string SpokenScaledValue(std::uint64_t count, int decimals);
 
 }  // namespace zorvane

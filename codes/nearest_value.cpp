@@ -1,6 +1,8 @@
 #include "nearest_value.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <iterator>
 
 #include "significant_figures.h"
@@ -56,6 +58,14 @@ NearestValue NearestStandardValue(Milliohms value, ESeries series) {
 
 double ErrorPercent(Milliohms standard, Milliohms value) {
     return static_cast<double>(standard - value) / static_cast<double>(value) * 100.0;
+}
+
+std::string ErrorPercentText(double percent) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
+                                      std::chars_format::fixed, 2);
+    const std::string number(buffer.data(), result.ptr);
+    return (number.front() == '-' ? "" : "+") + number + "%";
 }
 
 }  // namespace zorvane

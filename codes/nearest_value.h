@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "code_refused.h"
@@ -29,5 +30,9 @@ struct NearestValue {
 
 // How far a standard value lies from the value, in percent of the value: positive above it.
 [[nodiscard]] double ErrorPercent(Milliohms standard, Milliohms value);
+
+// An error in percent as it is written beside a standard value, signed, two decimals: "-2.08%",
+// "+6.25%", "+0.00%".
+[[nodiscard]] std::string ErrorPercentText(double percent);
 
 }  // namespace zorvane

@@ -187,4 +187,16 @@ std::optional<ResistanceReading> ReadResistance(std::string_view text) {
     return ResistanceReading{*ohms, ExactMilliohms(*value)};
 }
 
+Milliohms ResistanceFromText(std::string_view text) {
+    const auto reading = ReadResistance(text);
+    const std::string quoted = "\"" + std::string(text) + "\"";
+    if (!reading) {
+        throw CodeRefused(quoted + " is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm.");
+    }
+    if (!reading->exact) {
+        throw CodeRefused(quoted + " is not a whole number of milliohms from 0 to 999 gigaohm.");
+    }
+    return *reading->exact;
+}
+
 }  // namespace zorvane

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "code_refused.h"
 #include "milliohms.h"
 
 namespace zorvane {
@@ -24,5 +25,9 @@ struct ResistanceReading {
 // exponents ("1e3") are not read. The exact value comes from the decimal digits, never through a
 // double. Nothing when the text is none of these or does not fit a double.
 [[nodiscard]] std::optional<ResistanceReading> ReadResistance(std::string_view text);
+
+// The exact value a typed resistance stands for. Throws CodeRefused saying how to write a value
+// when the text is none, or that it is no whole number of milliohms up to 999 gigaohm.
+[[nodiscard]] Milliohms ResistanceFromText(std::string_view text);
 
 }  // namespace zorvane

@@ -28,6 +28,14 @@ void PrintTo(const EncodeCase& c, std::ostream* out) {
 
 class EncodeResistorTest : public testing::TestWithParam<EncodeCase> {};
 
+TEST(DefaultToleranceTest, FollowsTheBandCount) {
+    EXPECT_EQ(DefaultTolerance(1), std::nullopt);
+    EXPECT_EQ(DefaultTolerance(3), 20.0);
+    EXPECT_EQ(DefaultTolerance(4), 5.0);
+    EXPECT_EQ(DefaultTolerance(5), 1.0);
+    EXPECT_EQ(DefaultTolerance(6), 1.0);
+}
+
 TEST_P(EncodeResistorTest, GivesTheBands) {
     const auto& c = GetParam();
     const ResistorCode code = EncodeResistor(c.value, c.request);

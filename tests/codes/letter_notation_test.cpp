@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -57,6 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
                     NotationCase{"BelowAGigaohm", 999'000'000'000, "999M", "999 M\xCE\xA9"},
                     NotationCase{"Largest", 999'000'000'000'000, "999G", "999 G\xCE\xA9"}),
     CaseName<NotationCase>);
+
+struct ScaledCase {
+    std::string name;
+    std::uint64_t count;
+    int decimals;
+    std::string spoken;
+};
+
+void PrintTo(const ScaledCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpokenScaledValueTest : public testing::TestWithParam<ScaledCase> {};
+
+TEST_P(SpokenScaledValueTest, WritesTheValueInItsUnit) {
+    EXPECT_EQ(SpokenScaledValue(GetParam().count, GetParam().decimals), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SpokenScaledValueTest,
+    testing::Values(ScaledCase{"Zero", 0, 7, "0 \xCE\xA9"},
+                    ScaledCase{"TenMillionth", 1, 7, "0.0000001 \xCE\xA9"},
+                    ScaledCase{"KilohmInTenMillionths", 44'650'000'000, 7, "4.465 k\xCE\xA9"},
+                    ScaledCase{"JustBelowAKilohm", 9'999'999'999, 7, "999.9999999 \xCE\xA9"},
+                    ScaledCase{"GigaohmInTenMillionths", 10'000'000'000'000'000, 7, "1 G\xCE\xA9"},
+                    ScaledCase{"WholeOhms", 999, 0, "999 \xCE\xA9"},
+                    ScaledCase{"WholeKilohm", 1'000, 0, "1 k\xCE\xA9"}),
+    CaseName<ScaledCase>);
 
 }  // namespace
 }  // namespace zorvane

@@ -109,5 +109,12 @@ TEST(ErrorPercentTest, IsSignedAndRelativeToTheValue) {
     EXPECT_DOUBLE_EQ(ErrorPercent(4'700'000, 4'700'000), 0.0);
 }
 
+TEST(ErrorPercentTest, TextIsSignedWithTwoDecimals) {
+    EXPECT_EQ(ErrorPercentText(-100.0 / 48), "-2.08%");
+    EXPECT_EQ(ErrorPercentText(6.25), "+6.25%");
+    EXPECT_EQ(ErrorPercentText(0.0), "+0.00%");
+    EXPECT_EQ(ErrorPercentText(1000.0), "+1000.00%");
+}
+
 }  // namespace
 }  // namespace zorvane

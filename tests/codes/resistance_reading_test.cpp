@@ -94,5 +94,43 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableCase{"TooLargeForADouble", "1" + std::string(400, '0')}),
     CaseName<UnreadableCase>);
 
+struct RefusedTextCase {
+    std::string name;
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const RefusedTextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ResistanceFromTextTest : public testing::TestWithParam<RefusedTextCase> {};
+
+TEST_P(ResistanceFromTextTest, SaysWhyTheTextIsNoValue) {
+    try {
+        static_cast<void>(ResistanceFromText(GetParam().text));
+        ADD_FAILURE() << "read " << GetParam().text;
+    } catch (const CodeRefused& refusal) {
+        EXPECT_EQ(std::string(refusal.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ResistanceFromTextTest,
+    testing::Values(
+        RefusedTextCase{"NoResistance", "abc",
+                        "\"abc\" is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm."},
+        RefusedTextCase{"FinerThanMilliohms", "0.0001",
+                        "\"0.0001\" is not a whole number of milliohms from 0 to 999 gigaohm."},
+        RefusedTextCase{"AboveTheLargest", "1T",
+                        "\"1T\" is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm."},
+        RefusedTextCase{"AboveTheLargestAsANumber", "1000G",
+                        "\"1000G\" is not a whole number of milliohms from 0 to 999 gigaohm."}),
+    CaseName<RefusedTextCase>);
+
+TEST(ResistanceFromTextTest, GivesTheExactValue) {
+    EXPECT_EQ(ResistanceFromText(" 4.7 kohm"), 4'700'000);
+}
+
 }  // namespace
 }  // namespace zorvane

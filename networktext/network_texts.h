@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "iec_colour.h"
+#include "network.h"
+
+namespace zorvane {
+
+// How combinations and dividers are written for people: the command line prints these texts and
+// the tool pages show them.
+
+// A distinct value of a network with its colour bands: the 4-band code for a value of two
+// significant figures and the 5-band code for three; nothing for a value no band code shows
+// exactly (four figures, or below 0.01 ohm).
+struct PartCode {
+    Milliohms value = 0;
+    std::optional<std::vector<IecColour>> bands;
+};
+
+// Each distinct value of the network once, smallest first, with its bands.
+[[nodiscard]] std::vector<PartCode> NetworkPartCodes(const Network& network);
+
+// "1K brown black red gold, 10K brown black orange gold"; "4K991 (no band code)".
+[[nodiscard]] std::string NetworkPartsLine(const Network& network);
+
+// The network's own text with the letter notation for each part: "(10K || 10K) + 1K".
+[[nodiscard]] std::string NetworkText(const Network& network);
+
+// A resistance worked out in milliohms, in the letter notation to the nearest milliohm.
+[[nodiscard]] std::string ResistanceText(double milliohms);
+
+// A share as a signed percentage of three significant figures: "+2.2%", "-0.0125%", "+0%"
+// (also for a share below a part in a million million).
+[[nodiscard]] std::string SignedPercent(double share);
+
+}  // namespace zorvane

@@ -1,0 +1,104 @@
+#include "network_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+
+namespace zorvane {
+namespace {
+
+[[nodiscard]] Network P(Milliohms value) {
+    return Network::Part(value);
+}
+
+[[nodiscard]] Network Ser(std::vector<Network> members) {
+    return Network::Joined(Joint::Series, std::move(members));
+}
+
+[[nodiscard]] Network Par(std::vector<Network> members) {
+    return Network::Joined(Joint::Parallel, std::move(members));
+}
+
+struct NetworkTextCase {
+    std::string name;
+    Network network;
+    std::string text;
+    std::string parts;
+};
+
+void PrintTo(const NetworkTextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NetworkTextsTest : public testing::TestWithParam<NetworkTextCase> {};
+
+TEST_P(NetworkTextsTest, WritesTheNetwork) {
+    EXPECT_EQ(NetworkText(GetParam().network), GetParam().text);
+}
+
+TEST_P(NetworkTextsTest, ListsEachValueOnceWithItsBands) {
+    EXPECT_EQ(NetworkPartsLine(GetParam().network), GetParam().parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, NetworkTextsTest,
+    testing::Values(NetworkTextCase{"OnePart", P(4'700'000), "4K7", "4K7 yellow violet red gold"},
+                    NetworkTextCase{"EqualPartsOnce", Par({P(10'000'000), P(10'000'000)}),
+                                    "10K || 10K", "10K brown black orange gold"},
+                    NetworkTextCase{"InnerJointBracketedSmallestPartFirst",
+                                    Ser({Par({P(10'000'000), P(10'000'000)}), P(1'000'000)}),
+                                    "(10K || 10K) + 1K",
+                                    "1K brown black red gold, 10K brown black orange gold"},
+                    NetworkTextCase{"ThreeFiguresInFiveBands", P(4'990'000), "4K99",
+                                    "4K99 yellow white white brown brown"},
+                    NetworkTextCase{"NoBandCode", P(4'991'000), "4K991", "4K991 (no band code)"},
+                    NetworkTextCase{"BelowOneOhm", Ser({P(470), P(100)}), "R47 + R1",
+                                    "R1 brown black silver gold, R47 yellow violet silver gold"}),
+    CaseName<NetworkTextCase>);
+
+TEST(NetworkPartCodesTest, GivesEachValueWithItsBandsOrNone) {
+    const auto parts = NetworkPartCodes(Ser({P(4'991'000), P(1'000'000), P(1'000'000)}));
+    ASSERT_EQ(parts.size(), 2U);
+    EXPECT_EQ(parts[0].value, 1'000'000);
+    EXPECT_EQ(parts[0].bands, (std::vector<IecColour>{IecColour::Brown, IecColour::Black,
+                                                      IecColour::Red, IecColour::Gold}));
+    EXPECT_EQ(parts[1].value, 4'991'000);
+    EXPECT_EQ(parts[1].bands, std::nullopt);
+}
+
+TEST(ResistanceTextTest, RoundsToTheNearestMilliohm) {
+    EXPECT_EQ(ResistanceText(10'000'000.0 / 11), "909R091");
+    EXPECT_EQ(ResistanceText(4'699'999.6), "4K7");
+}
+
+struct PercentCase {
+    std::string name;
+    double share;
+    std::string text;
+};
+
+void PrintTo(const PercentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SignedPercentTest : public testing::TestWithParam<PercentCase> {};
+
+TEST_P(SignedPercentTest, WritesThreeSignificantFigures) {
+    EXPECT_EQ(SignedPercent(GetParam().share), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, SignedPercentTest,
+                         testing::Values(PercentCase{"Above", 0.022, "+2.2%"},
+                                         PercentCase{"Below", -0.000125, "-0.0125%"},
+                                         PercentCase{"ThreeFigures", 2.0 / 3, "+66.7%"},
+                                         PercentCase{"Exact", 0.0, "+0%"},
+                                         PercentCase{"DoubleNoiseIsNoError", -1.68e-16, "+0%"},
+                                         PercentCase{"SmallestShown", 2e-12, "+2e-10%"}),
+                         CaseName<PercentCase>);
+
+}  // namespace
+}  // namespace zorvane
