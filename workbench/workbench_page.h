@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QSettings;
+
+namespace zorvane::workbench {
+
+// One page of the Tools window. A page keeps its inputs in its own group of the window's
+// settings: it reads them when it is made and writes each one as it changes, so a page made
+// again starts where the user left it.
+class WorkbenchPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    WorkbenchPage(QSettings& settings, QString group);
+
+  protected:
+    [[nodiscard]] QVariant Stored(const QString& key, const QVariant& fallback) const;
+    void Store(const QString& key, const QVariant& value);
+    [[nodiscard]] QSettings& Settings() const { return mSettings; }
+
+  private:
+    QSettings& mSettings;
+    QString mGroup;
+};
+
+}  // namespace zorvane::workbench
