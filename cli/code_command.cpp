@@ -27,10 +27,13 @@ x0.01, gold x0.1, black to white x1 to x10^9.
 
 VALUE is the letter notation ("4K7", "R47", "0R", "1G5", any case) or a number
 with an optional k, M or G and an optional unit ("4.7k", "470", "2.2 MΩ").
+Before a unit a lower-case m is milli ("10 mΩ" is 0.01 ohm); without one it is
+mega in the letter notation ("4m7"), and "10m" is refused as either.
 
 Without --bands: 1 band for zero, 6 bands with --tcr, 3 bands for 20%, 5 bands
-for 2% or tighter or a value with three significant figures, else 4. Default
-tolerance: 5% with 4 bands, 1% with 5 and 6. A value the bands cannot show
+for 2% or tighter, else the fewest of 4 and 5 that show the value (5 for three
+significant figures, and from 100G up). Default tolerance: 5% with 4 bands, 1%
+with 5 and 6. A value the bands cannot show
 exactly is refused (exit status 2), naming the nearest values they can show.
 
 Tolerances (%): 0.01 grey, 0.02 yellow, 0.05 orange, 0.1 violet, 0.25 blue,

@@ -49,8 +49,9 @@ any notation TARGET takes, "#" starting a comment, a value listed twice being
 two parts at hand.
 
 Each line gives the network ("+" series, "||" parallel), its value, its error
-in percent, and each value's colour bands: 4 bands for two significant
-figures, 5 bands for three.
+in percent, and each value's colour bands: 4 bands at 5% for parts of E3 to
+E24, 5 bands at 1% for parts of E48 to E192, and the bands the code command
+gives for a part of a stock list.
 )";
 
 struct CombineArguments {
@@ -80,33 +81,42 @@ struct CombineArguments {
     }
 }
 
+// The series the parts come from; nothing for a stock list.
+[[nodiscard]] std::optional<ESeries> PartSeries(const CombineArguments& arguments) {
+    if (arguments.stock) {
+        return std::nullopt;
+    }
+    return arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+}
+
 [[nodiscard]] Stock ChosenStock(const CombineArguments& arguments) {
     if (arguments.stock) {
         return StockFromFile(*arguments.stock);
     }
-    return Stock::OfSeries(arguments.series ? *SeriesNamed(UpperCase(*arguments.series))
-                                            : ESeries::E24);
+    return Stock::OfSeries(*PartSeries(arguments));
 }
 
 [[nodiscard]] int PartCount(const Combination& combination) {
     return static_cast<int>(combination.network.Parts().size());
 }
 
-[[nodiscard]] QJsonObject ResultJson(const Combination& combination) {
+[[nodiscard]] QJsonObject ResultJson(const Combination& combination,
+                                     std::optional<ESeries> series) {
     return QJsonObject{{"parts", PartCount(combination)},
                        {"network", QString::fromStdString(NetworkText(combination.network))},
                        {"ohms", combination.resistance / 1000.0},
                        {"error_percent", combination.relativeError * 100.0},
-                       {"values", NetworkPartsJson(combination.network)}};
+                       {"values", NetworkPartsJson(combination.network, series)}};
 }
 
 // "2 parts: (10K || 10K) + 1K = 6K  +0%  1K brown black red gold, 10K brown black orange gold"
-[[nodiscard]] std::string ResultLine(const Combination& combination) {
+[[nodiscard]] std::string ResultLine(const Combination& combination,
+                                     std::optional<ESeries> series) {
     const int parts = PartCount(combination);
     return std::to_string(parts) + (parts == 1 ? " part:  " : " parts: ") +
            NetworkText(combination.network) + " = " + ResistanceText(combination.resistance) +
            "  " + SignedPercent(combination.relativeError) + "  " +
-           NetworkPartsLine(combination.network);
+           NetworkPartsLine(combination.network, series);
 }
 
 void RunCombine(const CombineArguments& arguments, const CliContext& context) {
@@ -127,14 +137,14 @@ void RunCombine(const CombineArguments& arguments, const CliContext& context) {
     if (arguments.json) {
         QJsonArray results;
         for (const auto& combination : found) {
-            results.append(ResultJson(combination));
+            results.append(ResultJson(combination, PartSeries(arguments)));
         }
         PrintJson(context.out,
                   QJsonObject{{"target_ohms", JsonOhms(target)}, {"results", results}});
         return;
     }
     for (const auto& combination : found) {
-        context.out << ResultLine(combination) << '\n';
+        context.out << ResultLine(combination, PartSeries(arguments)) << '\n';
     }
 }
 

@@ -1,21 +1,14 @@
 #include "decode_command.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <vector>
 
-#include "ascii_case.h"
 #include "band_code.h"
 #include "code_json.h"
 #include "code_texts.h"
-#include "colour_words.h"
-#include "decode_colours.h"
 #include "json_output.h"
-#include "refused_input.h"
 #include "usage_error.h"
 
 namespace zorvane {
@@ -25,18 +18,20 @@ namespace {
 constexpr std::string_view kUsage = "zorvane-cli decode COLOUR... [--json]";
 
 constexpr std::string_view kDetails =
-    R"(Reads the value that 1, 3, 4, 5 or 6 band colours stand for, first band first.
-Prints the value with its tolerance ("4K7  5%"), then the band description.
+    R"(Reads the value that 1, 3, 4, 5 or 6 band colours stand for, first band first,
+by IEC 60062 (2016), as the code command writes them. Prints the value with its
+tolerance ("4K7  5%") and, for 6 bands, its temperature coefficient, then the
+band description.
 
-4 and 5 colours of the window's twelve are read as the window's decode mode
-reads them. Pink (x0.001), 1 colour (black: the zero-ohm link), 3 colours (two
-digits and a multiplier, 20%) and 6 colours (a temperature coefficient last,
-printed after the tolerance) follow IEC 60062 (2016).
+1 colour is black, the zero-ohm link; 3 colours are two digits and a
+multiplier (20%); 4 colours add a tolerance; 5 have three digits; 6 end in a
+temperature coefficient. Multipliers: pink x0.001, silver x0.01, gold x0.1,
+black x1 to white x10^9.
 
 Colours, in any letter case: black brown red orange yellow green blue violet
 grey (or gray) white gold silver pink. A colour that cannot stand at its band
-(black first, gold or silver as a digit, white as a tolerance) is refused,
-naming the band, with exit status 2.
+(black first, gold or silver as a digit, white or pink as a tolerance) is
+refused, naming the band, with exit status 2.
 )";
 
 struct DecodeArguments {
@@ -46,49 +41,6 @@ struct DecodeArguments {
 
 [[nodiscard]] QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The value panel ends with two blanks and the tolerance once the last band is in.
-[[nodiscard]] std::string ToleranceOf(const DecodeResult& result) {
-    const auto blanks = result.panel2.rfind("  ");
-    return blanks == std::string::npos ? std::string() : result.panel2.substr(blanks + 2);
-}
-
-void PrintDecodeJson(const DecodeResult& result, const std::vector<int>& indices,
-                     const CliContext& context) {
-    QJsonArray bands;
-    for (const int index : indices) {
-        bands.append(Text(AsciiLowerCase(ColourWord(index))));
-    }
-    // The window's value is a product of doubles (0.47 comes out a hair above); every value of
-    // its bands is a whole number of milliohms, so rounding gives the exact one.
-    const auto milliohms = static_cast<Milliohms>(std::llround(result.decodedOhms * 1000.0));
-    PrintJson(context.out, QJsonObject{
-                               {"value", Text(result.decodedValue)},
-                               {"ohms", JsonOhms(milliohms)},
-                               {"tolerance", Text(ToleranceOf(result))},
-                               {"tcr_ppm", QJsonValue(QJsonValue::Null)},
-                               {"bands", bands},
-                               {"description", Text(result.panel5)},
-                           });
-}
-
-// The window's decode mode for the four and five colours it has buttons for.
-void RunWindowDecode(const std::vector<IecColour>& colours, bool json, const CliContext& context) {
-    std::vector<int> indices;
-    for (const IecColour colour : colours) {
-        indices.push_back(*WindowColourIndex(colour));
-    }
-    const BandCode code = colours.size() == 4 ? BandCode::FourBand : BandCode::FiveBand;
-    const DecodeResult result = DecodeColours(code, indices);
-    if (!result.Ok()) {
-        throw RefusedInput(result.error);
-    }
-    if (json) {
-        PrintDecodeJson(result, indices, context);
-        return;
-    }
-    context.out << result.panel2 << '\n' << result.panel5 << '\n';
 }
 
 void RunIecDecode(const std::vector<IecColour>& colours, bool json, const CliContext& context) {
@@ -115,13 +67,6 @@ void RunDecode(const DecodeArguments& arguments, const CliContext& context) {
             throw UsageError("unknown colour \"" + word + "\"");
         }
         colours.push_back(*colour);
-    }
-    const bool windowColours = std::none_of(colours.begin(), colours.end(), [](IecColour c) {
-        return !WindowColourIndex(c).has_value();
-    });
-    if ((count == 4 || count == 5) && windowColours) {
-        RunWindowDecode(colours, arguments.json, context);
-        return;
     }
     RunIecDecode(colours, arguments.json, context);
 }

@@ -35,8 +35,8 @@ whose ratio R2 / (R1 + R2) comes nearest R, or nearest VOUT / VIN. Among divider
 equally near, the one whose R1 + R2 is nearest OHMS wins (default 10K). It gives
 the best divider of one part per leg, then the best where either leg may be two
 parts in series or in parallel, with the ratio or the output voltage reached,
-its error in percent and each value's colour bands (4 bands for two significant
-figures, 5 bands for three).
+its error in percent and each value's colour bands (4 bands at 5% for parts of
+E3 to E24, 5 bands at 1% for parts of E48 to E192).
 
 Parts: the values of the series from 1 ohm to 10 megohm (default E24).
 )";
@@ -93,15 +93,16 @@ struct DividerGoal {
     return *reading->exact;
 }
 
-[[nodiscard]] QJsonObject LegJson(const Network& leg) {
+[[nodiscard]] QJsonObject LegJson(const Network& leg, ESeries series) {
     return QJsonObject{{"network", QString::fromStdString(NetworkText(leg))},
                        {"ohms", leg.Resistance() / 1000.0},
-                       {"values", NetworkPartsJson(leg)}};
+                       {"values", NetworkPartsJson(leg, series)}};
 }
 
-[[nodiscard]] QJsonObject DividerJson(const Divider& divider, const DividerGoal& goal) {
-    QJsonObject json{{"r1", LegJson(divider.top)},
-                     {"r2", LegJson(divider.bottom)},
+[[nodiscard]] QJsonObject DividerJson(const Divider& divider, const DividerGoal& goal,
+                                      ESeries series) {
+    QJsonObject json{{"r1", LegJson(divider.top, series)},
+                     {"r2", LegJson(divider.bottom, series)},
                      {"ratio", divider.ratio},
                      {"error_percent", divider.relativeError * 100.0}};
     if (goal.vin) {
@@ -111,35 +112,36 @@ struct DividerGoal {
 }
 
 [[nodiscard]] std::string DividerLines(std::string_view heading, const Divider& divider,
-                                       const DividerGoal& goal) {
+                                       const DividerGoal& goal, ESeries series) {
     const std::string reached = goal.vin ? "vout  " + NumberText(divider.ratio * *goal.vin) + " V"
                                          : "ratio " + NumberText(divider.ratio);
     return std::string(heading) + "\n  R1    " + NetworkText(divider.top) + "  " +
-           NetworkPartsLine(divider.top) + "\n  R2    " + NetworkText(divider.bottom) + "  " +
-           NetworkPartsLine(divider.bottom) + "\n  " + reached + "  " +
+           NetworkPartsLine(divider.top, series) + "\n  R2    " + NetworkText(divider.bottom) +
+           "  " + NetworkPartsLine(divider.bottom, series) + "\n  " + reached + "  " +
            SignedPercent(divider.relativeError) + "\n";
 }
 
 void RunDivider(const DividerArguments& arguments, const CliContext& context) {
     const DividerGoal goal = GoalOf(arguments);
     const Milliohms impedance = ImpedanceOf(arguments);
-    const Stock stock = Stock::OfSeries(
-        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24);
+    const ESeries series =
+        arguments.series ? *SeriesNamed(UpperCase(*arguments.series)) : ESeries::E24;
+    const Stock stock = Stock::OfSeries(series);
     const auto single = BestDivider(stock, goal.ratio, impedance, 1);
     const auto paired = BestDivider(stock, goal.ratio, impedance, 2);
     if (arguments.json) {
         QJsonObject json{{"ratio", goal.ratio},
                          {"impedance_ohms", JsonOhms(impedance)},
-                         {"one_part_legs", DividerJson(*single, goal)},
-                         {"two_part_legs", DividerJson(*paired, goal)}};
+                         {"one_part_legs", DividerJson(*single, goal, series)},
+                         {"two_part_legs", DividerJson(*paired, goal, series)}};
         if (goal.vin) {
             json["vin"] = *goal.vin;
         }
         PrintJson(context.out, json);
         return;
     }
-    context.out << DividerLines("one part per leg:", *single, goal)
-                << DividerLines("up to two parts per leg:", *paired, goal);
+    context.out << DividerLines("one part per leg:", *single, goal, series)
+                << DividerLines("up to two parts per leg:", *paired, goal, series);
 }
 
 }  // namespace

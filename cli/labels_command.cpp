@@ -18,6 +18,7 @@
 #include "letter_notation.h"
 #include "nearest_value.h"
 #include "option_checks.h"
+#include "part_code.h"
 #include "platform_error.h"
 #include "refused_input.h"
 #include "resistance_reading.h"
@@ -127,7 +128,7 @@ void RunLabels(const LabelsArguments& arguments) {
     } else {
         const ESeries series = *SeriesNamed(arguments.series.value_or("E12"));
         values = StandardValues(series);
-        request.bands = BandCountOf(series);
+        request = PartRequest(series);
         first = kSeriesFirst;
         last = kSeriesLast;
     }

@@ -14,6 +14,7 @@
 #include "letter_notation.h"
 #include "nearest_value.h"
 #include "option_checks.h"
+#include "part_code.h"
 #include "value_argument.h"
 #include "value_notation.h"
 
@@ -26,9 +27,9 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kDetails =
     R"(Prints the standard value of an E series nearest to VALUE (by linear distance;
-half way between two, the larger), how far it lies from VALUE in percent, the
-standard values below and above it, and the bands of each: the 4-band code for
-E3 to E24, the 5-band code for E48 to E192. The series cover what their bands
+half way between two, the larger), then the standard values either side of
+VALUE, below and above it, each with how far it lies from VALUE in percent and
+its bands: the 4-band code for E3 to E24, the 5-band code for E48 to E192. The series cover what their bands
 show: E3 to E24 from 0.01 ohm to 91 gigaohm, E48 to E192 from 0.1 ohm to 988
 gigaohm. Default series: E24.
 )";
@@ -50,8 +51,7 @@ struct Neighbour {
 };
 
 [[nodiscard]] Neighbour Describe(Milliohms standard, Milliohms value, ESeries series) {
-    return {standard, ErrorPercent(standard, value),
-            EncodeResistor(standard, {BandCountOf(series), std::nullopt, std::nullopt})};
+    return {standard, ErrorPercent(standard, value), EncodeResistor(standard, PartRequest(series))};
 }
 
 [[nodiscard]] QJsonValue NeighbourJson(const std::optional<Neighbour>& neighbour) {
@@ -98,8 +98,10 @@ void RunNearest(const NearestArguments& arguments, const CliContext& context) {
                                            {"above", NeighbourJson(above)}});
         return;
     }
-    context.out << NeighbourLine("nearest", nearest) << NeighbourLine("below  ", below)
-                << NeighbourLine("above  ", above);
+    const std::string name(SeriesName(series));
+    context.out << NeighbourLine(name + " nearest", nearest)
+                << NeighbourLine(name + " below  ", below)
+                << NeighbourLine(name + " above  ", above);
 }
 
 }  // namespace

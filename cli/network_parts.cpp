@@ -10,9 +10,9 @@
 
 namespace zorvane {
 
-QJsonArray NetworkPartsJson(const Network& network) {
+QJsonArray NetworkPartsJson(const Network& network, std::optional<ESeries> series) {
     QJsonArray parts;
-    for (const PartCode& part : NetworkPartCodes(network)) {
+    for (const NetworkPart& part : NetworkParts(network, series)) {
         parts.append(QJsonObject{
             {"value", QString::fromStdString(LetterNotation(part.value))},
             {"ohms", JsonOhms(part.value)},

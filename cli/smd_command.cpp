@@ -1,5 +1,6 @@
 #include "smd_command.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <array>
@@ -33,7 +34,8 @@ with R as the point ("4R7", "R47"); four characters, three digits and a power
 of ten ("4701") or three digits with R ("0R10"); "000" and "0000" are zero
 ohm; EIA-96, the index 01 to 96 of an E96 value and a letter: Z x0.001,
 Y or R x0.01, X or S x0.1, A x1, B or H x10, C x100, D x1000, E x10^4, F x10^5.
-Two digits and R are EIA-96: "47R" is 3.01 ohm.
+Two digits and R read two ways: "47R" is 3.01 ohm in EIA-96, printed first,
+and 47 ohm in the letter notation, printed after "also".
 
 With --encode and no --form every form is listed, "-" where a form cannot show
 the value exactly. A marking that cannot be read, or a value that the asked
@@ -63,15 +65,25 @@ void RunRead(const SmdArguments& arguments, const CliContext& context) {
     const std::string& code = arguments.codes.front();
     const SmdReading reading = ReadSmdCode(code);
     if (arguments.json) {
+        QJsonArray alternatives;
+        for (const SmdAlternative& alternative : reading.alternatives) {
+            alternatives.append(QJsonObject{{"ohms", JsonOhms(alternative.value)},
+                                            {"value", Text(LetterNotation(alternative.value))},
+                                            {"form", Text(SmdFormName(alternative.form))}});
+        }
         PrintJson(context.out, QJsonObject{
                                    {"code", Text(code)},
                                    {"ohms", JsonOhms(reading.value)},
                                    {"value", Text(LetterNotation(reading.value))},
                                    {"form", Text(SmdFormName(reading.form))},
+                                   {"alternatives", alternatives},
                                });
         return;
     }
     context.out << LetterNotation(reading.value) << '\n';
+    for (const SmdAlternative& alternative : reading.alternatives) {
+        context.out << "also " << AlternativeReadingText(alternative) << '\n';
+    }
 }
 
 void RunEncode(const SmdArguments& arguments, const CliContext& context) {

@@ -9,10 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "ascii_case.h"
-#include "band_encoding.h"
-#include "colour_tables.h"
-#include "colour_words.h"
+#include "band_meaning.h"
+#include "iec_colour.h"
 #include "json_output.h"
 #include "usage_error.h"
 
@@ -21,38 +19,45 @@ namespace zorvane {
 namespace {
 
 constexpr std::string_view kDetails =
-    R"(Prints the colour code table: each colour's digit, multiplier and tolerance,
-"-" where the colour has none.
+    R"(Prints the colour code table of IEC 60062 (2016), which code and decode follow:
+each colour's digit, multiplier, tolerance and temperature coefficient, "-"
+where the colour has none. (The window shows its own, older table.)
 )";
 
-constexpr std::size_t kColumns = 4;
+constexpr std::size_t kColumns = 5;
 using Row = std::array<std::string, kColumns>;
 
-// The power of ten each colour multiplies by, read off the encoder so the table shows what the
-// pictures draw: in the 4-band code, "10" followed by n zeros (hundredths of an ohm) has the
-// multiplier 10^(n - 2).
-[[nodiscard]] std::array<int, kColourCount> MultiplierExponents() {
-    std::array<int, kColourCount> exponents{};
-    for (int zeros = 0; zeros < kColourCount; ++zeros) {
-        const auto bands = EncodeBands("10" + std::string(static_cast<std::size_t>(zeros), '0'),
-                                       BandCode::FourBand);
-        exponents[static_cast<std::size_t>(bands.back())] = zeros - 2;
-    }
-    return exponents;
+template <typename T, typename Text>
+[[nodiscard]] std::string OrDash(const std::optional<T>& value, Text text) {
+    return value ? text(*value) : std::string("-");
 }
 
 [[nodiscard]] std::vector<Row> TableRows() {
-    std::vector<Row> rows{{"Colour", "Digit", "Multiplier", "Tolerance"}};
-    const auto exponents = MultiplierExponents();
-    for (int index = 0; index < kColourCount; ++index) {
+    std::vector<Row> rows{{"Colour", "Digit", "Multiplier", "Tolerance", "Coefficient"}};
+    for (const IecColour colour : kAllIecColours) {
         rows.push_back({
-            ColourWord(index),
-            index < kSilver ? std::to_string(index) : "-",
-            "x10^" + std::to_string(exponents[static_cast<std::size_t>(index)]),
-            std::string(StandardTolerance(index).value_or("-")),
+            ColourName(colour),
+            OrDash(DigitOf(colour), [](int digit) { return std::to_string(digit); }),
+            MultiplierText(MultiplierExponent(colour)),
+            OrDash(ToleranceOf(colour), ToleranceBandText),
+            OrDash(TcrOf(colour), TcrText),
         });
     }
     return rows;
+}
+
+// Characters, not bytes: "±" takes two bytes in UTF-8 and one place on the terminal.
+[[nodiscard]] std::size_t Width(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+[[nodiscard]] QJsonValue JsonOrNull(const std::optional<double>& value) {
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
+[[nodiscard]] QJsonValue JsonOrNull(const std::optional<int>& value) {
+    return value ? QJsonValue(*value) : QJsonValue();
 }
 
 struct TableArguments {
@@ -61,17 +66,15 @@ struct TableArguments {
 };
 
 void PrintTableJson(const CliContext& context) {
-    const auto exponents = MultiplierExponents();
     QJsonArray colours;
-    for (int index = 0; index < kColourCount; ++index) {
-        const auto tolerance = StandardTolerance(index);
+    for (const IecColour colour : kAllIecColours) {
+        const std::string_view word = ColourWord(colour);
         colours.append(QJsonObject{
-            {"colour", QString::fromStdString(AsciiLowerCase(ColourWord(index)))},
-            {"digit", index < kSilver ? QJsonValue(index) : QJsonValue()},
-            {"multiplier_exponent", exponents[static_cast<std::size_t>(index)]},
-            {"tolerance", tolerance
-                              ? QJsonValue(QString::fromUtf8(tolerance->data(), tolerance->size()))
-                              : QJsonValue()},
+            {"colour", QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))},
+            {"digit", JsonOrNull(DigitOf(colour))},
+            {"multiplier_exponent", MultiplierExponent(colour)},
+            {"tolerance_percent", JsonOrNull(ToleranceOf(colour))},
+            {"tcr_ppm", JsonOrNull(TcrOf(colour))},
         });
     }
     PrintJson(context.out, QJsonObject{{"colours", colours}});
@@ -82,13 +85,13 @@ void PrintTableText(const CliContext& context) {
     std::array<std::size_t, kColumns> widths{};
     for (const auto& row : rows) {
         for (std::size_t column = 0; column < kColumns; ++column) {
-            widths[column] = std::max(widths[column], row[column].size());
+            widths[column] = std::max(widths[column], Width(row[column]));
         }
     }
     for (const auto& row : rows) {
         std::string line;
         for (std::size_t column = 0; column + 1 < kColumns; ++column) {
-            line += row[column] + std::string(widths[column] - row[column].size() + 2, ' ');
+            line += row[column] + std::string(widths[column] - Width(row[column]) + 2, ' ');
         }
         context.out << line << row.back() << '\n';
     }
@@ -111,12 +114,12 @@ CommandInfo AddTableCommand(CLI::App& program, const CliContext& context) {
     auto arguments = std::make_shared<TableArguments>();
     CLI::App* command = program.add_subcommand("table", "print the colour code table");
     command->add_flag("--json", arguments->json,
-                      "print one JSON document: each colour's digit, multiplier exponent and "
-                      "tolerance (null where it has none)");
+                      "print one JSON document: each colour's digit, multiplier_exponent, "
+                      "tolerance_percent and tcr_ppm (null where it has none)");
     // Not shown in the help: an argument given by mistake is refused by name.
     command->add_option("SURPLUS", arguments->surplus)->group("");
     command->callback([arguments, &context] { RunTable(*arguments, context); });
-    return {command, "zorvane-cli table", kDetails};
+    return {command, "zorvane-cli table [--json]", kDetails};
 }
 
 }  // namespace zorvane

@@ -1,5 +1,6 @@
 #include "band_code.h"
 
+#include <optional>
 #include <string>
 
 #include "letter_notation.h"
@@ -29,22 +30,25 @@ constexpr double kFiveBandLoosest = 2.0;
     const double tolerance = request.tolerancePercent.value_or(*DefaultTolerance(bands));
     if (bands == 3 && tolerance != kNoBandTolerance) {
         throw CodeRefused("3 bands have no tolerance band and stand for 20%, not " +
-                          ToleranceText(tolerance) + ".");
+                              ToleranceText(tolerance) + ".",
+                          RefusalKind::Request);
     }
     if (bands != 3 && !ToleranceColour(tolerance)) {
         throw CodeRefused(
             tolerance == kNoBandTolerance
                 ? "20% is shown by leaving the tolerance band out, that is by 3 bands."
                 : "No band colour stands for a tolerance of " + ToleranceText(tolerance) +
-                      "; the tolerances are " + ToleranceChoicesText() + ".");
+                      "; the tolerances are " + ToleranceChoicesText() + ".",
+            RefusalKind::Request);
     }
     return tolerance;
 }
 
 void CheckRequest(Milliohms value, int bands, const BandCodeRequest& request) {
     if (bands != 1 && bands != 3 && bands != 4 && bands != 5 && bands != 6) {
-        throw CodeRefused("A resistor has 1, 3, 4, 5 or 6 bands, not " + std::to_string(bands) +
-                          ".");
+        throw CodeRefused(
+            "A resistor has 1, 3, 4, 5 or 6 bands, not " + std::to_string(bands) + ".",
+            RefusalKind::Request);
     }
     if (value < 0) {
         throw CodeRefused("A resistance cannot be negative.");
@@ -57,41 +61,52 @@ void CheckRequest(Milliohms value, int bands, const BandCodeRequest& request) {
         throw CodeRefused("Zero ohm is shown by 1 black band, not by " + BandsText(bands) + ".");
     }
     if (bands == 1 && request.tolerancePercent) {
-        throw CodeRefused("The zero-ohm link has no tolerance band.");
+        throw CodeRefused("The zero-ohm link has no tolerance band.", RefusalKind::Request);
     }
     if (request.tcrPpm && bands != 6) {
-        throw CodeRefused("A temperature coefficient needs 6 bands, not " + BandsText(bands) + ".");
+        throw CodeRefused("A temperature coefficient needs 6 bands, not " + BandsText(bands) + ".",
+                          RefusalKind::Request);
+    }
+    if (!request.tcrPpm && bands == 6) {
+        throw CodeRefused("6 bands need a temperature coefficient.", RefusalKind::Request);
     }
     if (request.tcrPpm && !TcrColour(*request.tcrPpm)) {
         throw CodeRefused("No band colour stands for " + std::to_string(*request.tcrPpm) +
-                          " ppm/K; the coefficients are " + TcrChoicesText() + ".");
+                              " ppm/K; the coefficients are " + TcrChoicesText() + ".",
+                          RefusalKind::Request);
     }
 }
 
-// The digits of the value as the band count shows them, or a refusal that names what it can show.
-[[nodiscard]] Significand ShownDigits(Milliohms value, int bands) {
+// Why the band count cannot show a positive value, naming what it can show; nothing when it can.
+[[nodiscard]] std::optional<std::string> CannotShow(Milliohms value, int bands) {
     const int figures = FiguresOf(bands);
     const std::string count = BandsText(bands);
     // Milliohms are 10^-3 ohm, the pink multiplier: the digits' exponent in milliohms runs from 0.
     const Milliohms smallest = PowerOfTen(figures - 1);
     const Milliohms largest = (PowerOfTen(figures) - 1) * PowerOfTen(kHighestExponent + 3);
     if (value < smallest) {
-        throw CodeRefused(count + " show nothing below " + LetterNotation(smallest) + ", so not " +
-                          LetterNotation(value) + ".");
+        return count + " show nothing below " + LetterNotation(smallest) + ", so not " +
+               LetterNotation(value) + ".";
     }
     if (value > largest) {
-        throw CodeRefused(count + " show nothing above " + LetterNotation(largest) + ", so not " +
-                          LetterNotation(value) + ".");
+        return count + " show nothing above " + LetterNotation(largest) + ", so not " +
+               LetterNotation(value) + ".";
     }
-    const auto digits = ExactSignificand(value, figures);
-    if (!digits) {
-        throw CodeRefused(count + " show " + std::to_string(figures) +
-                          " significant figures, so not " + LetterNotation(value) +
-                          "; the nearest values they show are " +
-                          LetterNotation(RoundDownToFigures(value, figures)) + " and " +
-                          LetterNotation(RoundUpToFigures(value, figures)) + ".");
+    if (!ExactSignificand(value, figures)) {
+        return count + " show " + std::to_string(figures) + " significant figures, so not " +
+               LetterNotation(value) + "; the nearest values they show are " +
+               LetterNotation(RoundDownToFigures(value, figures)) + " and " +
+               LetterNotation(RoundUpToFigures(value, figures)) + ".";
     }
-    return *digits;
+    return std::nullopt;
+}
+
+// The digits of the value as the band count shows them.
+[[nodiscard]] Significand ShownDigits(Milliohms value, int bands) {
+    if (const auto refusal = CannotShow(value, bands)) {
+        throw CodeRefused(*refusal);
+    }
+    return *ExactSignificand(value, FiguresOf(bands));
 }
 
 [[nodiscard]] std::string BandName(std::size_t index, IecColour colour) {
@@ -131,7 +146,12 @@ int BandCountFor(Milliohms value, const BandCodeRequest& request) {
         return 3;
     }
     const bool tight = request.tolerancePercent && *request.tolerancePercent <= kFiveBandLoosest;
-    return tight || !ExactSignificand(value, 2) ? 5 : 4;
+    if (tight || (CannotShow(value, 4) && !CannotShow(value, 5))) {
+        return 5;
+    }
+    // Where neither shows it, the refusal of the count with as many figures as the value has
+    // names the nearest values.
+    return ExactSignificand(value, 2) ? 4 : 5;
 }
 
 std::optional<double> DefaultTolerance(int bands) {

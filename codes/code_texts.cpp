@@ -8,12 +8,6 @@
 namespace zorvane {
 namespace {
 
-[[nodiscard]] std::string Capitalised(std::string_view word) {
-    std::string text(word);
-    text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
-
 // Hundredths of a percent: every tolerance a band stands for is a whole number of them.
 constexpr int kHundredthsPerPercent = 100;
 // A value in milliohms times (1 ± tolerance) in ten-thousandths is a count of 10^-7 ohm.
@@ -36,7 +30,7 @@ std::string BandWordsLine(const std::vector<IecColour>& bands) {
 std::string BandDescription(const std::vector<IecColour>& bands) {
     std::string description;
     for (const IecColour band : bands) {
-        description += (description.empty() ? " " : "- ") + Capitalised(ColourWord(band)) + " ";
+        description += (description.empty() ? " " : "- ") + ColourName(band) + " ";
     }
     return description;
 }

@@ -32,6 +32,12 @@ std::string_view ColourWord(IecColour colour) {
     return kWords[static_cast<std::size_t>(colour)];
 }
 
+std::string ColourName(IecColour colour) {
+    std::string name(ColourWord(colour));
+    name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return name;
+}
+
 std::optional<IecColour> ColourNamed(std::string_view word) {
     const std::string lower = LowerCase(word);
     // Parts lists use both spellings.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "colour_types.h"
@@ -33,6 +34,9 @@ inline constexpr std::array<IecColour, 13> kAllIecColours = {
 
 // "black" ... "white", "silver", "gold", "pink".
 [[nodiscard]] std::string_view ColourWord(IecColour colour);
+
+// "Black" ... "White", "Silver", "Gold", "Pink": the colour's name as a label or a table shows it.
+[[nodiscard]] std::string ColourName(IecColour colour);
 
 // The colour a word names, in any letter case; "gray" is grey.
 [[nodiscard]] std::optional<IecColour> ColourNamed(std::string_view word);

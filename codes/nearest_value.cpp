@@ -47,11 +47,13 @@ NearestValue NearestStandardValue(Milliohms value, ESeries series) {
         }
     }
     NearestValue result{*nearest, std::nullopt, std::nullopt};
-    if (nearest != values.begin()) {
-        result.below = *std::prev(nearest);
+    const auto firstNotBelow = std::lower_bound(values.begin(), values.end(), value);
+    if (firstNotBelow != values.begin()) {
+        result.below = *std::prev(firstNotBelow);
     }
-    if (std::next(nearest) != values.end()) {
-        result.above = *std::next(nearest);
+    const auto firstAbove = std::upper_bound(values.begin(), values.end(), value);
+    if (firstAbove != values.end()) {
+        result.above = *firstAbove;
     }
     return result;
 }

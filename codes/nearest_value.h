@@ -20,8 +20,8 @@ namespace zorvane {
 
 struct NearestValue {
     Milliohms nearest = 0;
-    std::optional<Milliohms> below;  // the standard value before the nearest one
-    std::optional<Milliohms> above;  // the standard value after it
+    std::optional<Milliohms> below;  // the largest standard value below the value asked about
+    std::optional<Milliohms> above;  // the smallest standard value above it
 };
 
 // The standard value nearest to a positive value by linear distance; on a tie the larger one.

@@ -44,6 +44,10 @@ class Cursor {
     [[nodiscard]] bool AtEnd() const { return mPos == mText.size(); }
     [[nodiscard]] char Peek() const { return AtEnd() ? '\0' : mText[mPos]; }
     char Take() { return mText[mPos++]; }
+    [[nodiscard]] std::size_t Position() const { return mPos; }
+    [[nodiscard]] std::string_view Since(std::size_t start) const {
+        return mText.substr(start, mPos - start);
+    }
 
     std::string TakeDigits() {
         std::string digits;
@@ -78,50 +82,60 @@ class Cursor {
     std::size_t mPos = 0;
 };
 
+// The power of ten of milli, which a lower-case m stands for before a unit.
+constexpr int kMilli = -3;
+
 // The value as decimal digits and a power of ten in ohms: digits × 10^exponent.
 struct DecimalValue {
     std::string digits;
     int exponent = 0;
+    std::string number;           // the number as typed, without its scale letter
+    bool lowerM = false;          // the scale letter is a lower-case m
+    bool letterNotation = false;  // the letter stands for the point, digits after it ("4m7")
 };
 
 [[nodiscard]] std::optional<DecimalValue> ReadValue(Cursor& cursor) {
+    const std::size_t start = cursor.Position();
     std::string whole = cursor.TakeDigits();
     std::string fraction;
-    int scale = -1;
+    std::string number;
+    char letter = '\0';
+    bool inPlaceOfPoint = false;
     if (cursor.Peek() == '.') {
         cursor.Take();
         fraction = cursor.TakeDigits();
+        number = cursor.Since(start);
         cursor.SkipBlanks();
-        scale = ScaleOf(cursor.Peek());
-        if (scale >= 0) {
-            cursor.Take();
-        }
     } else if (ScaleOf(cursor.Peek()) >= 0) {
         // Letter notation: the letter stands for the point, digits may follow.
-        scale = ScaleOf(cursor.Take());
+        number = cursor.Since(start);
+        letter = cursor.Take();
         fraction = cursor.TakeDigits();
+        inPlaceOfPoint = !fraction.empty();
     } else {
+        number = cursor.Since(start);
         cursor.SkipBlanks();
-        scale = ScaleOf(cursor.Peek());
-        if (scale >= 0) {
-            cursor.Take();
-        }
+    }
+    if (letter == '\0' && ScaleOf(cursor.Peek()) >= 0) {
+        letter = cursor.Take();
     }
     if (whole.empty() && fraction.empty()) {
         return std::nullopt;
     }
-    const int exponent = (scale < 0 ? 0 : scale) - static_cast<int>(fraction.size());
-    return DecimalValue{whole + fraction, exponent};
+    const int scale = letter == '\0' ? 0 : ScaleOf(letter);
+    return DecimalValue{whole + fraction, scale - static_cast<int>(fraction.size()), number,
+                        letter == 'm', inPlaceOfPoint};
 }
 
-// Takes a unit when one comes next; it is optional, so whether one came does not matter.
-void TakeUnit(Cursor& cursor) {
+// Takes a unit when one comes next; whether one came.
+bool TakeUnit(Cursor& cursor) {
     // "Ω" as the Greek capital omega and as the ohm sign, in UTF-8.
     for (const std::string_view unit : {"ohms", "ohm", "\xCE\xA9", "\xE2\x84\xA6"}) {
         if (cursor.TakeWord(unit)) {
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // digits × 10^(exponent + 3) as whole milliohms, when it is one and no more than 999 gigaohm.
@@ -165,31 +179,53 @@ void TakeUnit(Cursor& cursor) {
     return ohms;
 }
 
-}  // namespace
+// What a text says: a reading, or a number with a lower-case m that could be mega or milli.
+struct Parsed {
+    std::optional<ResistanceReading> reading;
+    std::optional<std::string> megaOrMilli;  // the number before the m
+};
 
-std::optional<ResistanceReading> ReadResistance(std::string_view text) {
+[[nodiscard]] Parsed Parse(std::string_view text) {
     Cursor cursor(text);
     cursor.SkipBlanks();
-    const auto value = ReadValue(cursor);
+    auto value = ReadValue(cursor);
     if (!value) {
-        return std::nullopt;
+        return {};
     }
     cursor.SkipBlanks();
-    TakeUnit(cursor);
+    const bool unit = TakeUnit(cursor);
     cursor.SkipBlanks();
     if (!cursor.AtEnd()) {
-        return std::nullopt;
+        return {};
+    }
+    if (value->lowerM && unit) {
+        // SI writes milliohm "mΩ"; the m of the letter notation is written with no unit after.
+        value->exponent += kMilli - ScaleOf('m');
+    } else if (value->lowerM && !value->letterNotation) {
+        return {std::nullopt, value->number};
     }
     const auto ohms = NearestDouble(*value);
     if (!ohms) {
-        return std::nullopt;
+        return {};
     }
-    return ResistanceReading{*ohms, ExactMilliohms(*value)};
+    return {ResistanceReading{*ohms, ExactMilliohms(*value)}, std::nullopt};
+}
+
+}  // namespace
+
+std::optional<ResistanceReading> ReadResistance(std::string_view text) {
+    return Parse(text).reading;
 }
 
 Milliohms ResistanceFromText(std::string_view text) {
-    const auto reading = ReadResistance(text);
+    const Parsed parsed = Parse(text);
+    const auto& reading = parsed.reading;
     const std::string quoted = "\"" + std::string(text) + "\"";
+    if (parsed.megaOrMilli) {
+        const std::string& number = *parsed.megaOrMilli;
+        throw CodeRefused(quoted + " could be mega or milli: write " + number + "M for megohm or " +
+                          number + " mΩ for milliohm.");
+    }
     if (!reading) {
         throw CodeRefused(quoted + " is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm.");
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e_series.h"
+#include "letter_notation.h"
 #include "significant_figures.h"
 
 namespace zorvane {
@@ -56,9 +57,18 @@ constexpr int kMaxPowerDigit = 9;
     return exponent >= 0 ? digits * PowerOfTen(exponent) : digits / PowerOfTen(-exponent);
 }
 
+[[nodiscard]] int IndexOf(std::string_view code) {
+    return (code[0] - '0') * 10 + (code[1] - '0');
+}
+
+[[nodiscard]] bool IsEia96Index(std::string_view code) {
+    const int index = IndexOf(code);
+    return index >= 1 && index <= 96;
+}
+
 [[nodiscard]] SmdReading ReadEia96(std::string_view code) {
-    const int index = (code[0] - '0') * 10 + (code[1] - '0');
-    if (index < 1 || index > 96) {
+    const int index = IndexOf(code);
+    if (!IsEia96Index(code)) {
         throw CodeRefused("The EIA-96 code " + Quoted(code) + " has the index " +
                           std::string(code.substr(0, 2)) + ", but the indices run from 01 to 96.");
     }
@@ -72,7 +82,7 @@ constexpr int kMaxPowerDigit = 9;
     }
     const int digits = E96Decade()[static_cast<std::size_t>(index - 1)];
     // x0.001 on three digits stays whole in milliohms.
-    return SmdReading{digits * PowerOfTen(found->exponent + 3), SmdForm::Eia96};
+    return SmdReading{digits * PowerOfTen(found->exponent + 3), SmdForm::Eia96, {}};
 }
 
 // Digits with R as the point: "4R7", "R47", "0R10".
@@ -110,13 +120,13 @@ constexpr int kMaxPowerDigit = 9;
                           " holds more than one R, but R stands for the one decimal point.");
     }
     if (points == 1) {
-        return SmdReading{ReadPointCode(code), form};
+        return SmdReading{ReadPointCode(code), form, {}};
     }
     std::int64_t digits = 0;
     for (const char c : code.substr(0, code.size() - 1)) {
         digits = digits * 10 + (c - '0');
     }
-    return SmdReading{Scaled(digits, code.back() - '0'), form};
+    return SmdReading{Scaled(digits, code.back() - '0'), form, {}};
 }
 
 [[nodiscard]] std::string DigitsText(std::int64_t digits, std::size_t width) {
@@ -201,13 +211,16 @@ std::string_view SmdFormName(SmdForm form) {
         case SmdForm::FourDigit:
             return "4";
         case SmdForm::Eia96:
+            return "eia96";
+        case SmdForm::LetterNotation:
             break;
     }
-    return "eia96";
+    return "letter";
 }
 
 std::optional<SmdForm> SmdFormNamed(std::string_view name) {
-    for (const SmdForm form : {SmdForm::ThreeDigit, SmdForm::FourDigit, SmdForm::Eia96}) {
+    for (const SmdForm form :
+         {SmdForm::ThreeDigit, SmdForm::FourDigit, SmdForm::Eia96, SmdForm::LetterNotation}) {
         if (SmdFormName(form) == name) {
             return form;
         }
@@ -223,9 +236,25 @@ SmdReading ReadSmdCode(std::string_view code) {
                                " characters; a code has 3 or 4.");
     }
     if (code.size() == 3 && IsDigit(code[0]) && IsDigit(code[1]) && !IsDigit(code[2])) {
-        return ReadEia96(code);
+        if (Upper(code[2]) != 'R') {
+            return ReadEia96(code);
+        }
+        const SmdAlternative letter{IndexOf(code) * kMilliohmsPerOhm, SmdForm::LetterNotation};
+        if (!IsEia96Index(code)) {
+            return SmdReading{letter.value, letter.form, {}};
+        }
+        SmdReading reading = ReadEia96(code);
+        if (reading.value != letter.value) {
+            reading.alternatives.push_back(letter);
+        }
+        return reading;
     }
     return ReadDigitCode(code);
+}
+
+std::string AlternativeReadingText(const SmdAlternative& alternative) {
+    return LetterNotation(alternative.value) + " = " + SpokenValue(alternative.value) +
+           " in the letter notation";
 }
 
 std::optional<std::string> SmdMarking(Milliohms value, SmdForm form) {
@@ -238,9 +267,11 @@ std::optional<std::string> SmdMarking(Milliohms value, SmdForm form) {
         case SmdForm::FourDigit:
             return DigitMarking(value, 3);
         case SmdForm::Eia96:
+            return Eia96Marking(value);
+        case SmdForm::LetterNotation:
             break;
     }
-    return Eia96Marking(value);
+    return std::nullopt;
 }
 
 }  // namespace zorvane

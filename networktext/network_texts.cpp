@@ -5,39 +5,26 @@
 #include <charconv>
 #include <cmath>
 
-#include "band_code.h"
-#include "code_refused.h"
 #include "code_texts.h"
 #include "letter_notation.h"
+#include "part_code.h"
 
 namespace zorvane {
 
-namespace {
-
-// Without a band count EncodeResistor picks 4 bands for two figures and 5 for three.
-[[nodiscard]] std::optional<std::vector<IecColour>> BandsOf(Milliohms value) {
-    try {
-        return EncodeResistor(value, {}).bands;
-    } catch (const CodeRefused&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
-std::vector<PartCode> NetworkPartCodes(const Network& network) {
+std::vector<NetworkPart> NetworkParts(const Network& network, std::optional<ESeries> series) {
     std::vector<Milliohms> values = network.Parts();
     values.erase(std::unique(values.begin(), values.end()), values.end());
-    std::vector<PartCode> parts;
+    std::vector<NetworkPart> parts;
     for (const Milliohms value : values) {
-        parts.push_back({value, BandsOf(value)});
+        const auto code = PartCode(value, series);
+        parts.push_back({value, code ? std::optional(code->bands) : std::nullopt});
     }
     return parts;
 }
 
-std::string NetworkPartsLine(const Network& network) {
+std::string NetworkPartsLine(const Network& network, std::optional<ESeries> series) {
     std::string line;
-    for (const PartCode& part : NetworkPartCodes(network)) {
+    for (const NetworkPart& part : NetworkParts(network, series)) {
         if (!line.empty()) {
             line += ", ";
         }

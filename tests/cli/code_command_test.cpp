@@ -150,6 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "999G",
                  "1%",
                  std::nullopt},
+        // Without --bands the fewest that show the value: 4 bands end at 99G.
+        CodeCase{"HundredGigaohmInFiveBands",
+                 {"100G"},
+                 "brown black black white brown",
+                 1e11,
+                 "100G",
+                 "1%",
+                 std::nullopt},
         CodeCase{"GreyTolerance",
                  {"100R", "--bands", "6", "--tolerance", "0.01%", "--tcr", "1"},
                  "brown black black black grey grey",
@@ -158,6 +166,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.01%",
                  1}),
     CaseName<CodeCase>);
+
+// Typed values with units and in either letter case: before a unit a lower-case m is milli.
+struct ReadingCase {
+    std::string name;
+    std::string value;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CodeReadingTest : public CliTest, public testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(CodeReadingTest, ReadsTheValueAsWritten) {
+    const auto& c = GetParam();
+    const CliResult result = Run({"code", c.value});
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, CodeReadingTest,
+    testing::Values(
+        ReadingCase{"MilliohmSign", "10 m\xCE\xA9", 0, "brown black pink gold\n", ""},
+        ReadingCase{"MilliohmWord", "10 mohm", 0, "brown black pink gold\n", ""},
+        ReadingCase{"MilliohmBelowWhatBandsShow", "1 m\xCE\xA9", 2, "",
+                    "4 bands show nothing below R01, so not R001.\n"},
+        ReadingCase{"MegaOrMilliWithoutUnit", "10m", 2, "",
+                    "\"10m\" could be mega or milli: write 10M for megohm or 10 m\xCE\xA9 for "
+                    "milliohm.\n"},
+        ReadingCase{"LetterNotationLowerCaseIsMega", "4m7", 0, "yellow violet green gold\n", ""},
+        ReadingCase{"MegohmSign", "10 M\xCE\xA9", 0, "brown black blue gold\n", ""},
+        ReadingCase{"MegaLetterAtTheEnd", "10M", 0, "brown black blue gold\n", ""},
+        ReadingCase{"KiloLowerCase", "4k7", 0, "yellow violet red gold\n", ""},
+        ReadingCase{"KiloOhmWordUpperCase", "4.7 KOHM", 0, "yellow violet red gold\n", ""}),
+    CaseName<ReadingCase>);
 
 class CodeRefusalTest : public CliTest, public testing::WithParamInterface<RefusalCase> {};
 

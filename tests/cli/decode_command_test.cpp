@@ -57,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                                " Yellow - Violet - Red - Gold "},
                     DecodeCase{"FiveBandsAllWhite",
                                {"white", "white", "white", "white", "red"},
-                               "999000M  2%",
+                               "999G  2%",
                                " White - White - White - White - Red "},
                     DecodeCase{"GrayIsGrey",
                                {"brown", "black", "black", "gray", "brown"},
-                               "10000M  1%",
+                               "10G  1%",
                                " Brown - Black - Black - Grey - Brown "},
                     DecodeCase{"ZeroOhmLink", {"black"}, "0R", " Black "},
                     DecodeCase{"ThreeBands",
@@ -114,13 +114,20 @@ TEST_P(DecodeRefusalTest, NamesTheBandWithStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(Colours, DecodeRefusalTest,
                          testing::Values(RefusedCase{"BlackFirst",
                                                      {"black", "violet", "red", "gold"},
-                                                     "band 1: Black cannot be chosen here"},
+                                                     "Band 1 is black, but the first digit is "
+                                                     "never 0 (one black band alone is the "
+                                                     "zero-ohm link)."},
                                          RefusedCase{"GoldSecond",
                                                      {"brown", "gold", "red", "gold"},
-                                                     "band 2: Gold cannot be chosen here"},
+                                                     "Band 2 is gold, which stands for no digit."},
                                          RefusedCase{"SilverThirdOfFive",
                                                      {"brown", "black", "silver", "red", "brown"},
-                                                     "band 3: Silver cannot be chosen here"},
+                                                     "Band 3 is silver, which stands for no "
+                                                     "digit."},
+                                         RefusedCase{"WhiteAsTolerance",
+                                                     {"brown", "black", "red", "white"},
+                                                     "Band 4 is white, which stands for no "
+                                                     "tolerance."},
                                          RefusedCase{"SingleBandNotBlack",
                                                      {"red"},
                                                      "Band 1 is red, but a single band is the "
@@ -187,15 +194,15 @@ TEST_P(DecodeJsonTest, GivesEveryField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, DecodeJsonTest,
-    testing::Values(JsonCase{"WindowsFourBands",
+    testing::Values(JsonCase{"FourBands",
                              {"yellow", "violet", "red", "gold"},
                              4700,
                              "4K7",
                              "5%",
                              std::nullopt,
                              " Yellow - Violet - Red - Gold "},
-                    // The window multiplies 47 by 0.01 in doubles; the document gives 0.47.
-                    JsonCase{"WindowsSilverMultiplier",
+                    // 47 times 0.01 in doubles comes out a hair above; the document gives 0.47.
+                    JsonCase{"SilverMultiplier",
                              {"yellow", "violet", "silver", "gold"},
                              0.47,
                              "R47",
@@ -203,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                              std::nullopt,
                              " Yellow - Violet - Silver - Gold "},
                     // 803 × 0.01 comes out just below 8.03; the document gives 8.03.
-                    JsonCase{"WindowsFiveBandsSilverMultiplier",
+                    JsonCase{"FiveBandsSilverMultiplier",
                              {"grey", "black", "orange", "silver", "brown"},
                              8.03,
                              "8R03",
@@ -310,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, DecodeJsonFieldsTest,
                                              " Brown - Black - Black - Brown - Green "},
                                          JsonFieldsCase{"GrayIsGrey",
                                                         {"white", "white", "white", "gray", "red"},
-                                                        "99900M",
+                                                        "99G9",
                                                         99900e6,
                                                         "2%",
                                                         {"white", "white", "white", "grey", "red"},
@@ -321,7 +328,9 @@ TEST_F(DecodeJsonFieldsTest, RefusalStaysOnStderrWithStatusTwo) {
     const CliResult result = Run({"decode", "--json", "black", "violet", "red", "gold"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "band 1: Black cannot be chosen here\n");
+    EXPECT_EQ(result.err,
+              "Band 1 is black, but the first digit is never 0 (one black band alone is the "
+              "zero-ohm link).\n");
 }
 
 }  // namespace zorvane

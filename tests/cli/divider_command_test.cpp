@@ -23,6 +23,7 @@ struct DividerCase {
     double errorPercent;
     std::optional<double> vin = std::nullopt;
     double impedanceOhms = 10000;
+    int partBands = 4;
 };
 
 void PrintTo(const DividerCase& c, std::ostream* out) {
@@ -69,7 +70,7 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     const QJsonArray r1Values = single["r1"].toObject()["values"].toArray();
     ASSERT_EQ(r1Values.size(), 1);
     EXPECT_EQ(r1Values[0].toObject()["ohms"].toDouble(-1), c.r1Ohms);
-    EXPECT_EQ(r1Values[0].toObject()["bands"].toArray().size(), 4);
+    EXPECT_EQ(r1Values[0].toObject()["bands"].toArray().size(), c.partBands);
 
     // Two-part legs do at least as well, and their figures agree with their parts.
     const QJsonObject paired = json["two_part_legs"].toObject();
@@ -137,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          0,
                                          std::nullopt,
                                          100000},
+                             // Parts of E96 are 1% parts, shown in 5 bands.
+                             DividerCase{"HalfOverE96",
+                                         {"--ratio", "0.5", "--series", "E96"},
+                                         "one part per leg:\n"
+                                         "  R1    4K99  4K99 yellow white white brown brown\n"
+                                         "  R2    4K99  4K99 yellow white white brown brown\n"
+                                         "  ratio 0.5  +0%\n",
+                                         0.5,
+                                         4990,
+                                         4990,
+                                         0,
+                                         std::nullopt,
+                                         10000,
+                                         5},
                              DividerCase{"ThirdOverE12",
                                          {"--ratio", "0.333333333333333333", "--series", "E12"},
                                          "one part per leg:\n"

@@ -73,8 +73,9 @@ TEST_P(NearestCommandTest, PrintsNearestBelowAndAbove) {
     const auto& c = GetParam();
     const CliResult result = RunNearest(false);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out,
-              Line("nearest", c.nearest) + Line("below  ", c.below) + Line("above  ", c.above));
+    EXPECT_EQ(result.out, Line(c.series + " nearest", c.nearest) +
+                              Line(c.series + " below  ", c.below) +
+                              Line(c.series + " above  ", c.above));
 }
 
 TEST_P(NearestCommandTest, JsonGivesEveryField) {
@@ -92,41 +93,57 @@ TEST_P(NearestCommandTest, JsonGivesEveryField) {
 INSTANTIATE_TEST_SUITE_P(
     Values, NearestCommandTest,
     testing::Values(
+        // Below and above are the standard values either side of VALUE.
         NearestCase{"DefaultSeriesIsE24",
                     {"4K8"},
                     "E24",
                     4800,
                     {"4K7", 4700, -100.0 / 48, "-2.08%", "yellow violet red gold"},
-                    Standard{"4K3", 4300, -500.0 / 48, "-10.42%", "yellow orange red gold"},
+                    Standard{"4K7", 4700, -100.0 / 48, "-2.08%", "yellow violet red gold"},
                     Standard{"5K1", 5100, 300.0 / 48, "+6.25%", "green brown red gold"}},
+        NearestCase{"StandardValueHasNeighboursBothSides",
+                    {"4K7"},
+                    "E24",
+                    4700,
+                    {"4K7", 4700, 0, "+0.00%", "yellow violet red gold"},
+                    Standard{"4K3", 4300, -400.0 / 47, "-8.51%", "yellow orange red gold"},
+                    Standard{"5K1", 5100, 400.0 / 47, "+8.51%", "green brown red gold"}},
         NearestCase{"TieTakesTheLarger",
                     {"1.6", "--series", "E3"},
                     "E3",
                     1.6,
                     {"2R2", 2.2, 37.5, "+37.50%", "red red gold gold"},
                     Standard{"1R", 1, -37.5, "-37.50%", "brown black gold gold"},
-                    Standard{"4R7", 4.7, 193.75, "+193.75%", "yellow violet gold gold"}},
-        NearestCase{"ThreeFiguresInFiveBands",
-                    {"4k8", "--series", "e96"},
+                    Standard{"2R2", 2.2, 37.5, "+37.50%", "red red gold gold"}},
+        NearestCase{
+            "ThreeFiguresInFiveBands",
+            {"4k8", "--series", "e96"},
+            "E96",
+            4800,
+            {"4K75", 4750, -100.0 / 96, "-1.04%", "yellow violet green brown brown"},
+            Standard{"4K75", 4750, -100.0 / 96, "-1.04%", "yellow violet green brown brown"},
+            Standard{"4K87", 4870, 70.0 / 48, "+1.46%", "yellow grey violet brown brown"}},
+        NearestCase{"TwoFiguresOfE96InFiveBands",
+                    {"1K5", "--series", "E96"},
                     "E96",
-                    4800,
-                    {"4K75", 4750, -100.0 / 96, "-1.04%", "yellow violet green brown brown"},
-                    Standard{"4K64", 4640, -160.0 / 48, "-3.33%", "yellow blue yellow brown brown"},
-                    Standard{"4K87", 4870, 70.0 / 48, "+1.46%", "yellow grey violet brown brown"}},
+                    1500,
+                    {"1K5", 1500, 0, "+0.00%", "brown green black brown brown"},
+                    Standard{"1K47", 1470, -2, "-2.00%", "brown yellow violet brown brown"},
+                    Standard{"1K54", 1540, 8.0 / 3, "+2.67%", "brown green yellow brown brown"}},
         NearestCase{"BelowTheFirstDecade",
                     {"0.001"},
                     "E24",
                     0.001,
                     {"R01", 0.01, 900, "+900.00%", "brown black pink gold"},
                     std::nullopt,
-                    Standard{"R011", 0.011, 1000, "+1000.00%", "brown brown pink gold"}},
+                    Standard{"R01", 0.01, 900, "+900.00%", "brown black pink gold"}},
         NearestCase{
             "AboveTheLastDecade",
             {"999G", "--series", "E192"},
             "E192",
             9.99e11,
             {"988G", 9.88e11, -1100.0 / 999, "-1.10%", "white grey grey white brown"},
-            Standard{"976G", 9.76e11, -2300.0 / 999, "-2.30%", "white violet blue white brown"},
+            Standard{"988G", 9.88e11, -1100.0 / 999, "-1.10%", "white grey grey white brown"},
             std::nullopt}),
     CaseName<NearestCase>);
 

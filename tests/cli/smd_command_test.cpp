@@ -1,3 +1,4 @@
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <optional>
@@ -11,12 +12,19 @@
 namespace zorvane {
 namespace {
 
+struct Alternative {
+    std::string value;
+    double ohms;
+    std::string spoken;
+};
+
 struct ReadCase {
     std::string name;
     std::string code;
     std::string value;
     double ohms;
     std::string form;
+    std::vector<Alternative> alternatives = {};  // each in the letter notation
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) {
@@ -25,10 +33,16 @@ void PrintTo(const ReadCase& c, std::ostream* out) {
 
 class SmdReadTest : public CliTest, public testing::WithParamInterface<ReadCase> {};
 
-TEST_P(SmdReadTest, PrintsTheValue) {
-    const CliResult result = Run({"smd", GetParam().code});
+TEST_P(SmdReadTest, PrintsTheValueThenEveryOtherReading) {
+    const auto& c = GetParam();
+    const CliResult result = Run({"smd", c.code});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, GetParam().value + "\n");
+    std::string expected = c.value + "\n";
+    for (const Alternative& alternative : c.alternatives) {
+        expected +=
+            "also " + alternative.value + " = " + alternative.spoken + " in the letter notation\n";
+    }
+    EXPECT_EQ(result.out, expected);
     EXPECT_EQ(result.err, "");
 }
 
@@ -41,20 +55,32 @@ TEST_P(SmdReadTest, JsonGivesEveryField) {
     EXPECT_EQ(json["ohms"].toDouble(-1), c.ohms);
     EXPECT_EQ(json["value"].toString().toStdString(), c.value);
     EXPECT_EQ(json["form"].toString().toStdString(), c.form);
+    const QJsonArray alternatives = json["alternatives"].toArray();
+    EXPECT_TRUE(json["alternatives"].isArray());
+    ASSERT_EQ(alternatives.size(), static_cast<qsizetype>(c.alternatives.size()));
+    for (std::size_t i = 0; i < c.alternatives.size(); ++i) {
+        const QJsonObject alternative = alternatives[static_cast<qsizetype>(i)].toObject();
+        EXPECT_EQ(alternative["value"].toString().toStdString(), c.alternatives[i].value);
+        EXPECT_EQ(alternative["ohms"].toDouble(-1), c.alternatives[i].ohms);
+        EXPECT_EQ(alternative["form"].toString().toStdString(), "letter");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, SmdReadTest,
-                         testing::Values(ReadCase{"ThreeDigits", "472", "4K7", 4700, "3"},
-                                         ReadCase{"PointInside", "4R7", "4R7", 4.7, "3"},
-                                         ReadCase{"PointFirst", "R47", "R47", 0.47, "3"},
-                                         ReadCase{"Zero", "000", "0R", 0, "3"},
-                                         ReadCase{"FourDigits", "4701", "4K7", 4700, "4"},
-                                         ReadCase{"TenK", "1002", "10K", 10000, "4"},
-                                         ReadCase{"FourWithPoint", "0R10", "R1", 0.1, "4"},
-                                         ReadCase{"Eia96", "01C", "10K", 10000, "eia96"},
-                                         ReadCase{"Eia96SmallestLetter", "01Z", "R1", 0.1, "eia96"},
-                                         ReadCase{"Eia96R", "68R", "4R99", 4.99, "eia96"}),
-                         CaseName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SmdReadTest,
+    testing::Values(
+        ReadCase{"ThreeDigits", "472", "4K7", 4700, "3"},
+        ReadCase{"PointInside", "4R7", "4R7", 4.7, "3"},
+        ReadCase{"PointFirst", "R47", "R47", 0.47, "3"}, ReadCase{"Zero", "000", "0R", 0, "3"},
+        ReadCase{"FourDigits", "4701", "4K7", 4700, "4"},
+        ReadCase{"TenK", "1002", "10K", 10000, "4"},
+        ReadCase{"FourWithPoint", "0R10", "R1", 0.1, "4"},
+        ReadCase{"Eia96", "01C", "10K", 10000, "eia96"},
+        ReadCase{"Eia96SmallestLetter", "01Z", "R1", 0.1, "eia96"},
+        ReadCase{
+            "Eia96ThenLetterNotation", "68R", "4R99", 4.99, "eia96", {{"68R", 68, "68 \xCE\xA9"}}},
+        ReadCase{"LetterNotationOnly", "97R", "97R", 97, "letter"}),
+    CaseName<ReadCase>);
 
 struct EncodeCase {
     std::string name;

@@ -29,6 +29,11 @@ TEST_P(IecColourTest, HasItsWord) {
     EXPECT_EQ(ColourWord(GetParam().colour), GetParam().word);
 }
 
+// The case names are the colours' names as labels show them.
+TEST_P(IecColourTest, HasItsName) {
+    EXPECT_EQ(ColourName(GetParam().colour), GetParam().name);
+}
+
 TEST_P(IecColourTest, IsNamedByItsWordInAnyCase) {
     std::string upper = GetParam().word;
     for (char& c : upper) {

@@ -39,7 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"ZeroLink", "0R", 0.0, 0},
                     ReadCase{"LetterGiga", "1G5", 1.5e9, 1'500'000'000'000},
                     ReadCase{"LowerCaseLetters", "4k7", 4700.0, 4'700'000},
-                    ReadCase{"LowerCaseMegaIsMega", "2m2", 2.2e6, 2'200'000'000},
                     ReadCase{"LetterAtTheEnd", "10M", 1e7, 10'000'000'000},
                     ReadCase{"ThreeFigures", "4K99", 4990.0, 4'990'000},
                     ReadCase{"HundredthOfAnOhm", "R01", 0.01, 10},
@@ -63,7 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"AboveTheLargest", "999.001G", 9.99001e11, std::nullopt},
                     ReadCase{"FarAboveTheLargest", "123456789012345678901234567890",
                              1.2345678901234568e29, std::nullopt},
-                    ReadCase{"NearestDouble", "0.1", 0.1, 100}),
+                    ReadCase{"NearestDouble", "0.1", 0.1, 100},
+                    // Before a unit a lower-case m is milli, an upper-case M mega.
+                    ReadCase{"MilliohmSign", "10 m\xCE\xA9", 0.01, 10},
+                    ReadCase{"MilliohmOhmSign", "10m\xE2\x84\xA6", 0.01, 10},
+                    ReadCase{"MilliohmWord", "10 mohm", 0.01, 10},
+                    ReadCase{"MilliohmsWordAnyCase", "470mOHMS", 0.47, 470},
+                    ReadCase{"MegohmSignUpperCase", "10 M\xCE\xA9", 1e7, 10'000'000'000},
+                    ReadCase{"FractionOfAMilliohm", "4.7 m\xCE\xA9", 0.0047, std::nullopt},
+                    ReadCase{"LetterNotationBeforeAUnitIsMilli", "4m7 ohm", 0.0047, std::nullopt},
+                    // Without a unit the m of the letter notation stays mega.
+                    ReadCase{"LetterNotationLowerCaseMega", "4m7", 4.7e6, 4'700'000'000},
+                    ReadCase{"LetterNotationUpperCaseMega", "4M7", 4.7e6, 4'700'000'000}),
     CaseName<ReadCase>);
 
 struct UnreadableCase {
@@ -91,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableCase{"TwoPoints", "4.7.1"}, UnreadableCase{"UnknownLetter", "4X7"},
                     UnreadableCase{"UnitTwice", "4K7 ohm ohm"}, UnreadableCase{"UnitAlone", "ohm"},
                     UnreadableCase{"BlankInsideDigits", "4 70"}, UnreadableCase{"Comma", "4,7k"},
-                    UnreadableCase{"TooLargeForADouble", "1" + std::string(400, '0')}),
+                    UnreadableCase{"TooLargeForADouble", "1" + std::string(400, '0')},
+                    UnreadableCase{"MegaOrMilli", "10m"},
+                    UnreadableCase{"MegaOrMilliAfterBlank", "10 m"},
+                    UnreadableCase{"MegaOrMilliWithPoint", "4.7m"}),
     CaseName<UnreadableCase>);
 
 struct RefusedTextCase {
@@ -125,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTextCase{"AboveTheLargest", "1T",
                         "\"1T\" is no resistance; write it as 4K7, R47, 4.7k or 4700 ohm."},
         RefusedTextCase{"AboveTheLargestAsANumber", "1000G",
-                        "\"1000G\" is not a whole number of milliohms from 0 to 999 gigaohm."}),
+                        "\"1000G\" is not a whole number of milliohms from 0 to 999 gigaohm."},
+        RefusedTextCase{"MegaOrMilli", "10m",
+                        "\"10m\" could be mega or milli: write 10M for megohm or 10 m\xCE\xA9 for "
+                        "milliohm."},
+        RefusedTextCase{"MegaOrMilliWithPoint", " 4.7 m",
+                        "\" 4.7 m\" could be mega or milli: write 4.7M for megohm or 4.7 m\xCE\xA9 "
+                        "for milliohm."}),
     CaseName<RefusedTextCase>);
 
 TEST(ResistanceFromTextTest, GivesTheExactValue) {

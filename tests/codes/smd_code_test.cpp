@@ -119,6 +119,49 @@ TEST(DigitCodeReadingTest, ReadsLowerCaseR) {
     EXPECT_EQ(ReadSmdCode("4r7").value, 4'700);
 }
 
+// Markings that read as EIA-96 and as the letter notation, and their neighbours that do not.
+struct TwoWayCase {
+    std::string name;
+    std::string code;
+    Milliohms value;
+    SmdForm form;
+    std::vector<Milliohms> alternatives;  // each in the letter notation
+};
+
+void PrintTo(const TwoWayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TwoWayMarkingTest : public testing::TestWithParam<TwoWayCase> {};
+
+TEST_P(TwoWayMarkingTest, GivesEveryReadingEia96First) {
+    const auto& c = GetParam();
+    const SmdReading reading = ReadSmdCode(c.code);
+    EXPECT_EQ(reading.value, c.value);
+    EXPECT_EQ(reading.form, c.form);
+    std::vector<Milliohms> alternatives;
+    for (const SmdAlternative& alternative : reading.alternatives) {
+        EXPECT_EQ(alternative.form, SmdForm::LetterNotation);
+        alternatives.push_back(alternative.value);
+    }
+    EXPECT_EQ(alternatives, c.alternatives);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, TwoWayMarkingTest,
+    testing::Values(
+        TwoWayCase{"Eia96AndLetterNotation", "47R", 3'010, SmdForm::Eia96, {47'000}},
+        TwoWayCase{"LowerCaseR", "22r", 1'650, SmdForm::Eia96, {22'000}},
+        TwoWayCase{"LastIndex", "96R", 9'760, SmdForm::Eia96, {96'000}},
+        TwoWayCase{"BothReadingsAgree", "01R", 1'000, SmdForm::Eia96, {}},
+        TwoWayCase{"IndexZeroReadsOnlyAsLetters", "00R", 0, SmdForm::LetterNotation, {}},
+        TwoWayCase{
+            "IndexPastTheTableReadsOnlyAsLetters", "97R", 97'000, SmdForm::LetterNotation, {}},
+        TwoWayCase{"OtherNameOfTheSameLetter", "47Y", 3'010, SmdForm::Eia96, {}},
+        TwoWayCase{"PointCode", "4R7", 4'700, SmdForm::ThreeDigit, {}},
+        TwoWayCase{"FourCharactersWithPoint", "47R0", 47'000, SmdForm::FourDigit, {}}),
+    CaseName<TwoWayCase>);
+
 struct RefusalCase {
     std::string name;
     std::string code;
@@ -220,7 +263,17 @@ TEST(SmdFormNameTest, NamesReadBack) {
         EXPECT_EQ(SmdFormNamed(SmdFormName(form)), form);
     }
     EXPECT_EQ(SmdFormName(SmdForm::Eia96), "eia96");
+    EXPECT_EQ(SmdFormName(SmdForm::LetterNotation), "letter");
     EXPECT_EQ(SmdFormNamed("5"), std::nullopt);
+}
+
+TEST(TwoWayMarkingTest, TheOtherReadingIsWrittenWithItsValue) {
+    EXPECT_EQ(AlternativeReadingText({47'000, SmdForm::LetterNotation}),
+              "47R = 47 \xCE\xA9 in the letter notation");
+}
+
+TEST(SmdFormNameTest, TheLetterNotationIsReadNotWritten) {
+    EXPECT_EQ(SmdMarking(47'000, SmdForm::LetterNotation), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ namespace {
 struct NetworkTextCase {
     std::string name;
     Network network;
+    std::optional<ESeries> series;  // where the parts come from; nothing: a stock list
     std::string text;
     std::string parts;
 };
@@ -41,27 +43,37 @@ TEST_P(NetworkTextsTest, WritesTheNetwork) {
 }
 
 TEST_P(NetworkTextsTest, ListsEachValueOnceWithItsBands) {
-    EXPECT_EQ(NetworkPartsLine(GetParam().network), GetParam().parts);
+    EXPECT_EQ(NetworkPartsLine(GetParam().network, GetParam().series), GetParam().parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Networks, NetworkTextsTest,
-    testing::Values(NetworkTextCase{"OnePart", P(4'700'000), "4K7", "4K7 yellow violet red gold"},
-                    NetworkTextCase{"EqualPartsOnce", Par({P(10'000'000), P(10'000'000)}),
-                                    "10K || 10K", "10K brown black orange gold"},
-                    NetworkTextCase{"InnerJointBracketedSmallestPartFirst",
-                                    Ser({Par({P(10'000'000), P(10'000'000)}), P(1'000'000)}),
-                                    "(10K || 10K) + 1K",
-                                    "1K brown black red gold, 10K brown black orange gold"},
-                    NetworkTextCase{"ThreeFiguresInFiveBands", P(4'990'000), "4K99",
-                                    "4K99 yellow white white brown brown"},
-                    NetworkTextCase{"NoBandCode", P(4'991'000), "4K991", "4K991 (no band code)"},
-                    NetworkTextCase{"BelowOneOhm", Ser({P(470), P(100)}), "R47 + R1",
-                                    "R1 brown black silver gold, R47 yellow violet silver gold"}),
+    testing::Values(
+        NetworkTextCase{"OnePart", P(4'700'000), ESeries::E24, "4K7", "4K7 yellow violet red gold"},
+        NetworkTextCase{"EqualPartsOnce", Par({P(10'000'000), P(10'000'000)}), ESeries::E12,
+                        "10K || 10K", "10K brown black orange gold"},
+        NetworkTextCase{"InnerJointBracketedSmallestPartFirst",
+                        Ser({Par({P(10'000'000), P(10'000'000)}), P(1'000'000)}), std::nullopt,
+                        "(10K || 10K) + 1K",
+                        "1K brown black red gold, 10K brown black orange gold"},
+        // Parts of a 1% series are shown as 1% parts, whatever their figures.
+        NetworkTextCase{"PartOfE96InFiveBands", P(1'500'000), ESeries::E96, "1K5",
+                        "1K5 brown green black brown brown"},
+        NetworkTextCase{"PartOfE24InFourBands", P(1'500'000), ESeries::E24, "1K5",
+                        "1K5 brown green red gold"},
+        NetworkTextCase{"StockPartAsCodeChooses", P(1'500'000), std::nullopt, "1K5",
+                        "1K5 brown green red gold"},
+        NetworkTextCase{"StockPartOfThreeFiguresInFiveBands", P(4'990'000), std::nullopt, "4K99",
+                        "4K99 yellow white white brown brown"},
+        NetworkTextCase{"StockPartAboveWhatFourBandsShow", P(100'000'000'000'000), std::nullopt,
+                        "100G", "100G brown black black white brown"},
+        NetworkTextCase{"NoBandCode", P(4'991'000), std::nullopt, "4K991", "4K991 (no band code)"},
+        NetworkTextCase{"BelowOneOhm", Ser({P(470), P(100)}), std::nullopt, "R47 + R1",
+                        "R1 brown black silver gold, R47 yellow violet silver gold"}),
     CaseName<NetworkTextCase>);
 
-TEST(NetworkPartCodesTest, GivesEachValueWithItsBandsOrNone) {
-    const auto parts = NetworkPartCodes(Ser({P(4'991'000), P(1'000'000), P(1'000'000)}));
+TEST(NetworkPartsTest, GivesEachValueWithItsBandsOrNone) {
+    const auto parts = NetworkParts(Ser({P(4'991'000), P(1'000'000), P(1'000'000)}), std::nullopt);
     ASSERT_EQ(parts.size(), 2U);
     EXPECT_EQ(parts[0].value, 1'000'000);
     EXPECT_EQ(parts[0].bands, (std::vector<IecColour>{IecColour::Brown, IecColour::Black,
