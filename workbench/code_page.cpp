@@ -260,8 +260,7 @@ BandCodeRequest CodePage::Request() const {
     if (bands != kAutoBands) {
         request.bands = bands;
     }
-    // 3 bands stand for 20% whatever is asked, so only a chosen band's tolerance is asked for.
-    if (mTolerance->currentData().isValid() && bands != 3) {
+    if (mTolerance->currentData().isValid()) {
         request.tolerancePercent = mTolerance->currentData().toDouble();
     }
     if (mCoefficient->currentData().isValid()) {

@@ -19,7 +19,8 @@ void ColourCombo::SetColours(std::span<const IecColour> colours) {
     const QSignalBlocker blocker(this);
     clear();
     for (const IecColour colour : colours) {
-        addItem(SwatchIcon(colour), ColourName(colour), static_cast<int>(colour));
+        addItem(SwatchIcon(colour), QString::fromStdString(ColourName(colour)),
+                static_cast<int>(colour));
     }
     if (current) {
         SetColour(*current);

@@ -33,9 +33,4 @@ QIcon SwatchIcon(IecColour colour) {
     });
 }
 
-QString ColourName(IecColour colour) {
-    const std::string_view word = ColourWord(colour);
-    return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
-}
-
 }  // namespace zorvane::workbench

@@ -17,7 +17,4 @@ namespace zorvane::workbench {
 // read the same to a user who cannot tell the colours apart.
 [[nodiscard]] QIcon SwatchIcon(IecColour colour);
 
-// "yellow".
-[[nodiscard]] QString ColourName(IecColour colour);
-
 }  // namespace zorvane::workbench

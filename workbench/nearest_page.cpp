@@ -15,6 +15,7 @@
 #include "letter_notation.h"
 #include "nearest_value.h"
 #include "painted_icon.h"
+#include "part_code.h"
 #include "resistance_reading.h"
 
 namespace zorvane::workbench {
@@ -138,8 +139,7 @@ void NearestPage::ShowRow(Row& row, std::optional<Milliohms> standard, Milliohms
         return;
     }
     const auto series = static_cast<ESeries>(mSeries->currentData().toInt());
-    const ResistorCode code =
-        EncodeResistor(*standard, {BandCountOf(series), std::nullopt, std::nullopt});
+    const ResistorCode code = EncodeResistor(*standard, PartRequest(series));
     row.value->setText(Text(LetterNotation(*standard)));
     row.error->setText(Text(ErrorPercentText(ErrorPercent(*standard, value))));
     row.art->SetArt(art::ResistorArt(BandPaints(code.bands), art::BodyStyle::Neutral));

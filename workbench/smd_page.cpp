@@ -43,7 +43,8 @@ constexpr std::array<FormRow, 3> kForms = {{
             return QString::fromLatin1(row.caption);
         }
     }
-    return {};
+    // Two digits and R with no EIA-96 index, read as the point.
+    return QStringLiteral("letter notation");
 }
 
 [[nodiscard]] QLabel* Result(QWidget* parent, const QString& name) {
@@ -69,6 +70,9 @@ SmdPage::SmdPage(QSettings& settings, const QString& group) : WorkbenchPage(sett
     markingLabel->setBuddy(mMarking);
     readForm->addRow(markingLabel, mMarking);
     readForm->addRow(QStringLiteral("Reads as"), mReading);
+    mAlternative = Result(read, QStringLiteral("alternative"));
+    mAlternativeCaption = new QLabel(QStringLiteral("Also reads as"), read);
+    readForm->addRow(mAlternativeCaption, mAlternative);
 
     auto* mark = new QGroupBox(QStringLiteral("Mark a value"), this);
     mValue = new QLineEdit(mark);
@@ -102,19 +106,25 @@ SmdPage::SmdPage(QSettings& settings, const QString& group) : WorkbenchPage(sett
 
 void SmdPage::MarkingChanged() {
     Store(kMarkingKey, mMarking->text());
+    mReading->clear();
+    QStringList alternatives;
     const std::string code = mMarking->text().trimmed().toStdString();
-    if (code.empty()) {
-        mReading->clear();
-        return;
+    if (!code.empty()) {
+        try {
+            const SmdReading reading = ReadSmdCode(code);
+            mReading->setText(Text(LetterNotation(reading.value)) + QStringLiteral("  ") +
+                              Text(SpokenValue(reading.value)) + QStringLiteral("  (") +
+                              FormCaption(reading.form) + QStringLiteral(")"));
+            for (const SmdAlternative& alternative : reading.alternatives) {
+                alternatives << Text(AlternativeReadingText(alternative));
+            }
+        } catch (const CodeRefused& refused) {
+            mReading->setText(Text(refused.what()));
+        }
     }
-    try {
-        const SmdReading reading = ReadSmdCode(code);
-        mReading->setText(Text(LetterNotation(reading.value)) + QStringLiteral("  ") +
-                          Text(SpokenValue(reading.value)) + QStringLiteral("  (") +
-                          FormCaption(reading.form) + QStringLiteral(")"));
-    } catch (const CodeRefused& refused) {
-        mReading->setText(Text(refused.what()));
-    }
+    mAlternative->setText(alternatives.join(QLatin1Char('\n')));
+    mAlternative->setVisible(!alternatives.isEmpty());
+    mAlternativeCaption->setVisible(!alternatives.isEmpty());
 }
 
 void SmdPage::ValueChanged() {

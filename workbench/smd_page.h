@@ -26,6 +26,8 @@ class SmdPage : public WorkbenchPage {
 
     QLineEdit* mMarking = nullptr;
     QLabel* mReading = nullptr;
+    QLabel* mAlternativeCaption = nullptr;
+    QLabel* mAlternative = nullptr;
     QLineEdit* mValue = nullptr;
     std::array<QLabel*, 3> mMarkings{};
     QLabel* mValueMessage = nullptr;

@@ -142,41 +142,41 @@ void CodePageTest::typedValuesShowTheirCode_data() {
     QTest::newRow("4K7") << "4K7"
                          << "Auto"
                          << "Default"
-                         << "None" << QStringList{"yellow", "violet", "red", "gold"}
+                         << "None" << QStringList{"Yellow", "Violet", "Red", "Gold"}
                          << QStringList{"4", "7", "x100", "±5%"} << "4.7 kΩ"
                          << "4K7"
                          << "4.465 kΩ to 4.935 kΩ";
     QTest::newRow("number with suffix") << "4.7k"
                                         << "Auto"
                                         << "Default"
-                                        << "None" << QStringList{"yellow", "violet", "red", "gold"}
+                                        << "None" << QStringList{"Yellow", "Violet", "Red", "Gold"}
                                         << QStringList{"4", "7", "x100", "±5%"} << "4.7 kΩ"
                                         << "4K7"
                                         << "4.465 kΩ to 4.935 kΩ";
     QTest::newRow("unit and blank") << "2.2 MΩ"
                                     << "Auto"
                                     << "Default"
-                                    << "None" << QStringList{"red", "red", "green", "gold"}
+                                    << "None" << QStringList{"Red", "Red", "Green", "Gold"}
                                     << QStringList{"2", "2", "x10^5", "±5%"} << "2.2 MΩ"
                                     << "2M2"
                                     << "2.09 MΩ to 2.31 MΩ";
     QTest::newRow("lower case") << "r47"
                                 << "Auto"
                                 << "Default"
-                                << "None" << QStringList{"yellow", "violet", "silver", "gold"}
+                                << "None" << QStringList{"Yellow", "Violet", "Silver", "Gold"}
                                 << QStringList{"4", "7", "x0.01", "±5%"} << "0.47 Ω"
                                 << "R47"
                                 << "0.4465 Ω to 0.4935 Ω";
     QTest::newRow("zero-ohm link") << "0R"
                                    << "Auto"
                                    << "Default"
-                                   << "None" << QStringList{"black"} << QStringList{"0 Ω"} << "0 Ω"
+                                   << "None" << QStringList{"Black"} << QStringList{"0 Ω"} << "0 Ω"
                                    << "0R"
                                    << "–";
     QTest::newRow("three bands") << "4K7"
                                  << "Auto"
                                  << "±20% (no band)"
-                                 << "None" << QStringList{"yellow", "violet", "red"}
+                                 << "None" << QStringList{"Yellow", "Violet", "Red"}
                                  << QStringList{"4", "7", "x100"} << "4.7 kΩ"
                                  << "4K7"
                                  << "3.76 kΩ to 5.64 kΩ";
@@ -184,7 +184,7 @@ void CodePageTest::typedValuesShowTheirCode_data() {
         << "4K75"
         << "Auto"
         << "Default"
-        << "None" << QStringList{"yellow", "violet", "green", "brown", "brown"}
+        << "None" << QStringList{"Yellow", "Violet", "Green", "Brown", "Brown"}
         << QStringList{"4", "7", "5", "x10", "±1%"} << "4.75 kΩ"
         << "4K75"
         << "4.7025 kΩ to 4.7975 kΩ";
@@ -192,7 +192,7 @@ void CodePageTest::typedValuesShowTheirCode_data() {
         << "10K"
         << "Auto"
         << "±0.05%"
-        << "None" << QStringList{"brown", "black", "black", "red", "orange"}
+        << "None" << QStringList{"Brown", "Black", "Black", "Red", "Orange"}
         << QStringList{"1", "0", "0", "x100", "±0.05%"} << "10 kΩ"
         << "10K"
         << "9.995 kΩ to 10.005 kΩ";
@@ -200,14 +200,14 @@ void CodePageTest::typedValuesShowTheirCode_data() {
                                << "Auto"
                                << "Default"
                                << "50 ppm/K"
-                               << QStringList{"brown", "black", "black", "brown", "brown", "red"}
+                               << QStringList{"Brown", "Black", "Black", "Brown", "Brown", "Red"}
                                << QStringList{"1", "0", "0", "x10", "±1%", "50 ppm/K"} << "1 kΩ"
                                << "1K"
                                << "990 Ω to 1.01 kΩ";
     QTest::newRow("pink multiplier") << "R01"
                                      << "Auto"
                                      << "Default"
-                                     << "None" << QStringList{"brown", "black", "pink", "gold"}
+                                     << "None" << QStringList{"Brown", "Black", "Pink", "Gold"}
                                      << QStringList{"1", "0", "x0.001", "±5%"} << "0.01 Ω"
                                      << "R01"
                                      << "0.0095 Ω to 0.0105 Ω";
@@ -215,7 +215,7 @@ void CodePageTest::typedValuesShowTheirCode_data() {
         << "1G5"
         << "5"
         << "±1%"
-        << "None" << QStringList{"brown", "green", "black", "violet", "brown"}
+        << "None" << QStringList{"Brown", "Green", "Black", "Violet", "Brown"}
         << QStringList{"1", "5", "0", "x10^7", "±1%"} << "1.5 GΩ"
         << "1G5"
         << "1.485 GΩ to 1.515 GΩ";
@@ -223,15 +223,38 @@ void CodePageTest::typedValuesShowTheirCode_data() {
         << "999G"
         << "Auto"
         << "Default"
-        << "None" << QStringList{"white", "white", "white", "white", "brown"}
+        << "None" << QStringList{"White", "White", "White", "White", "Brown"}
         << QStringList{"9", "9", "9", "x10^9", "±1%"} << "999 GΩ"
         << "999G"
         << "989.01 GΩ to 1008.99 GΩ";
+    QTest::newRow("hundred gigaohm in five bands")
+        << "100G"
+        << "Auto"
+        << "Default"
+        << "None" << QStringList{"Brown", "Black", "Black", "White", "Brown"}
+        << QStringList{"1", "0", "0", "x10^9", "±1%"} << "100 GΩ"
+        << "100G"
+        << "99 GΩ to 101 GΩ";
+    QTest::newRow("milliohm sign") << "10 mΩ"
+                                   << "Auto"
+                                   << "Default"
+                                   << "None" << QStringList{"Brown", "Black", "Pink", "Gold"}
+                                   << QStringList{"1", "0", "x0.001", "±5%"} << "0.01 Ω"
+                                   << "R01"
+                                   << "0.0095 Ω to 0.0105 Ω";
+    QTest::newRow("lower-case m in the letter notation is mega")
+        << "4m7"
+        << "Auto"
+        << "Default"
+        << "None" << QStringList{"Yellow", "Violet", "Green", "Gold"}
+        << QStringList{"4", "7", "x10^5", "±5%"} << "4.7 MΩ"
+        << "4M7"
+        << "4.465 MΩ to 4.935 MΩ";
     QTest::newRow("grey tolerance six bands")
         << "100R"
         << "6"
         << "±0.01%"
-        << "1 ppm/K" << QStringList{"brown", "black", "black", "black", "grey", "grey"}
+        << "1 ppm/K" << QStringList{"Brown", "Black", "Black", "Black", "Grey", "Grey"}
         << QStringList{"1", "0", "0", "x1", "±0.01%", "1 ppm/K"} << "100 Ω"
         << "100R"
         << "99.99 Ω to 100.01 Ω";
@@ -286,6 +309,15 @@ void CodePageTest::refusalsShowTheLibrarysSentence_data() {
         << "Auto"
         << "None"
         << "\"0.0001\" is not a whole number of milliohms from 0 to 999 gigaohm.";
+    QTest::newRow("mega or milli") << "10m"
+                                   << "Auto"
+                                   << "None"
+                                   << "\"10m\" could be mega or milli: write 10M for megohm or "
+                                      "10 mΩ for milliohm.";
+    QTest::newRow("six bands without a coefficient") << "1K"
+                                                     << "6"
+                                                     << "None"
+                                                     << "6 bands need a temperature coefficient.";
     QTest::newRow("link of a value") << "4K7"
                                      << "1"
                                      << "None"
@@ -323,17 +355,17 @@ void CodePageTest::bandsOfferOnlyTheColoursTheyMayHold() {
     page.Choose(QStringLiteral("coefficient"), QStringLiteral("50 ppm/K"));
     page.Type(QStringLiteral("4K75"));
     QCOMPARE(page.Bands().size(), 6);
-    QCOMPARE(page.Offered(1), (QStringList{"brown", "red", "orange", "yellow", "green", "blue",
-                                           "violet", "grey", "white"}));
-    QCOMPARE(page.Offered(2), (QStringList{"black", "brown", "red", "orange", "yellow", "green",
-                                           "blue", "violet", "grey", "white"}));
+    QCOMPARE(page.Offered(1), (QStringList{"Brown", "Red", "Orange", "Yellow", "Green", "Blue",
+                                           "Violet", "Grey", "White"}));
+    QCOMPARE(page.Offered(2), (QStringList{"Black", "Brown", "Red", "Orange", "Yellow", "Green",
+                                           "Blue", "Violet", "Grey", "White"}));
     QCOMPARE(page.Offered(4),
-             (QStringList{"black", "brown", "red", "orange", "yellow", "green", "blue", "violet",
-                          "grey", "white", "silver", "gold", "pink"}));
-    QCOMPARE(page.Offered(5), (QStringList{"brown", "red", "orange", "yellow", "green", "blue",
-                                           "violet", "grey", "silver", "gold"}));
-    QCOMPARE(page.Offered(6), (QStringList{"black", "brown", "red", "orange", "yellow", "green",
-                                           "blue", "violet", "grey"}));
+             (QStringList{"Black", "Brown", "Red", "Orange", "Yellow", "Green", "Blue", "Violet",
+                          "Grey", "White", "Silver", "Gold", "Pink"}));
+    QCOMPARE(page.Offered(5), (QStringList{"Brown", "Red", "Orange", "Yellow", "Green", "Blue",
+                                           "Violet", "Grey", "Silver", "Gold"}));
+    QCOMPARE(page.Offered(6), (QStringList{"Black", "Brown", "Red", "Orange", "Yellow", "Green",
+                                           "Blue", "Violet", "Grey"}));
     // Each colour is named in text beside its swatch.
     const auto* first = page.Find<QComboBox>(QStringLiteral("band1"));
     for (int index = 0; index < first->count(); ++index) {
@@ -344,48 +376,77 @@ void CodePageTest::bandsOfferOnlyTheColoursTheyMayHold() {
 
 void CodePageTest::coloursGiveTheValueBack_data() {
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("coefficientBefore");
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("tolerance");
     QTest::addColumn<QString>("bands");
-    QTest::newRow("multiplier") << "4K7" << 3 << "orange"
+    QTest::addColumn<QString>("coefficient");
+    QTest::newRow("multiplier") << "4K7"
+                                << "None" << 3 << "Orange"
                                 << "47K"
                                 << "47 kΩ"
                                 << "±5%"
-                                << "4";
-    QTest::newRow("pink multiplier") << "4K7" << 3 << "pink"
+                                << "4"
+                                << "None";
+    QTest::newRow("pink multiplier") << "4K7"
+                                     << "None" << 3 << "Pink"
                                      << "R047"
                                      << "0.047 Ω"
                                      << "±5%"
-                                     << "4";
-    QTest::newRow("first digit") << "4K7" << 1 << "white"
+                                     << "4"
+                                     << "None";
+    QTest::newRow("first digit") << "4K7"
+                                 << "None" << 1 << "White"
                                  << "9K7"
                                  << "9.7 kΩ"
                                  << "±5%"
-                                 << "4";
-    QTest::newRow("tolerance") << "4K7" << 4 << "brown"
+                                 << "4"
+                                 << "None";
+    QTest::newRow("tolerance") << "4K7"
+                               << "None" << 4 << "Brown"
                                << "4K7"
                                << "4.7 kΩ"
                                << "±1%"
-                               << "4";
-    QTest::newRow("third digit of five") << "4K75" << 3 << "black"
+                               << "4"
+                               << "None";
+    QTest::newRow("tolerance of five") << "999G"
+                                       << "None" << 5 << "Red"
+                                       << "999G"
+                                       << "999 GΩ"
+                                       << "±2%"
+                                       << "5"
+                                       << "None";
+    QTest::newRow("third digit of five") << "4K75"
+                                         << "None" << 3 << "Black"
                                          << "4K7"
                                          << "4.7 kΩ"
                                          << "±1%"
-                                         << "5";
+                                         << "5"
+                                         << "None";
+    QTest::newRow("coefficient") << "1K"
+                                 << "50 ppm/K" << 6 << "Brown"
+                                 << "1K"
+                                 << "1 kΩ"
+                                 << "±1%"
+                                 << "6"
+                                 << "100 ppm/K";
 }
 
 void CodePageTest::coloursGiveTheValueBack() {
     QFETCH(QString, value);
+    QFETCH(QString, coefficientBefore);
     QFETCH(int, band);
     QFETCH(QString, colour);
     QFETCH(QString, letters);
     QFETCH(QString, spoken);
     QFETCH(QString, tolerance);
     QFETCH(QString, bands);
+    QFETCH(QString, coefficient);
     const OpenPage page;
+    page.Choose(QStringLiteral("coefficient"), coefficientBefore);
     page.Type(value);
     auto* art = page.Find<ArtView>(QStringLiteral("art"));
     const QImage before = art->grab().toImage();
@@ -395,6 +456,7 @@ void CodePageTest::coloursGiveTheValueBack() {
     QCOMPARE(page.Text(QStringLiteral("spoken")), spoken);
     QCOMPARE(page.Find<QComboBox>(QStringLiteral("tolerance"))->currentText(), tolerance);
     QCOMPARE(page.Find<QComboBox>(QStringLiteral("bands"))->currentText(), bands);
+    QCOMPARE(page.Find<QComboBox>(QStringLiteral("coefficient"))->currentText(), coefficient);
     QCOMPARE(page.Bands().at(band - 1), colour);
     QVERIFY(art->grab().toImage() != before);
 }

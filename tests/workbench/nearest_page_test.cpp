@@ -75,19 +75,25 @@ void NearestPageTest::showsTheNearestAndItsNeighbours_data() {
     QTest::newRow("E24") << "4K8"
                          << "E24"
                          << "4K7  -2.08%  yellow violet red gold"
-                         << "4K3  -10.42%  yellow orange red gold"
+                         << "4K7  -2.08%  yellow violet red gold"
                          << "5K1  +6.25%  green brown red gold"
                          << "";
     QTest::newRow("E96") << "4.8k"
                          << "E96"
                          << "4K75  -1.04%  yellow violet green brown brown"
-                         << "4K64  -3.33%  yellow blue yellow brown brown"
+                         << "4K75  -1.04%  yellow violet green brown brown"
                          << "4K87  +1.46%  yellow grey violet brown brown"
                          << "";
+    QTest::newRow("a standard value itself") << "4K7"
+                                             << "E24"
+                                             << "4K7  +0.00%  yellow violet red gold"
+                                             << "4K3  -8.51%  yellow orange red gold"
+                                             << "5K1  +8.51%  green brown red gold"
+                                             << "";
     QTest::newRow("linear nearness") << "3R3"
                                      << "E3"
                                      << "2R2  -33.33%  red red gold gold"
-                                     << "1R  -69.70%  brown black gold gold"
+                                     << "2R2  -33.33%  red red gold gold"
                                      << "4R7  +42.42%  yellow violet gold gold"
                                      << "";
     QTest::newRow("lowest of the series") << "R01"
@@ -96,12 +102,24 @@ void NearestPageTest::showsTheNearestAndItsNeighbours_data() {
                                           << "–"
                                           << "R011  +10.00%  brown brown pink gold"
                                           << "";
+    QTest::newRow("below the series") << "0.005"
+                                      << "E24"
+                                      << "R01  +100.00%  brown black pink gold"
+                                      << "–"
+                                      << "R01  +100.00%  brown black pink gold"
+                                      << "";
     QTest::newRow("highest of the series") << "91G"
                                            << "E24"
                                            << "91G  +0.00%  white brown white gold"
                                            << "82G  -9.89%  grey red white gold"
                                            << "–"
                                            << "";
+    QTest::newRow("above the series") << "999G"
+                                      << "E24"
+                                      << "91G  -90.89%  white brown white gold"
+                                      << "91G  -90.89%  white brown white gold"
+                                      << "–"
+                                      << "";
     QTest::newRow("highest of E192") << "988G"
                                      << "E192"
                                      << "988G  +0.00%  white grey grey white brown"

@@ -54,38 +54,60 @@ void SmdPageTest::init() {
 void SmdPageTest::markingsReadAsTheirValue_data() {
     QTest::addColumn<QString>("marking");
     QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("alternative");
     QTest::newRow("three digits") << "472"
-                                  << "4K7  4.7 kΩ  (3 digits)";
+                                  << "4K7  4.7 kΩ  (3 digits)"
+                                  << "";
     QTest::newRow("R as the point") << "4R7"
-                                    << "4R7  4.7 Ω  (3 digits)";
+                                    << "4R7  4.7 Ω  (3 digits)"
+                                    << "";
     QTest::newRow("four digits") << "4701"
-                                 << "4K7  4.7 kΩ  (4 digits)";
+                                 << "4K7  4.7 kΩ  (4 digits)"
+                                 << "";
     QTest::newRow("four with R") << "0R10"
-                                 << "R1  0.1 Ω  (4 digits)";
+                                 << "R1  0.1 Ω  (4 digits)"
+                                 << "";
     QTest::newRow("zero ohm") << "000"
-                              << "0R  0 Ω  (3 digits)";
+                              << "0R  0 Ω  (3 digits)"
+                              << "";
     QTest::newRow("EIA-96") << "01C"
-                            << "10K  10 kΩ  (EIA-96)";
+                            << "10K  10 kΩ  (EIA-96)"
+                            << "";
     QTest::newRow("EIA-96 lower case") << "68b"
-                                       << "4K99  4.99 kΩ  (EIA-96)";
+                                       << "4K99  4.99 kΩ  (EIA-96)"
+                                       << "";
+    QTest::newRow("reads two ways") << "47R"
+                                    << "3R01  3.01 Ω  (EIA-96)"
+                                    << "47R = 47 Ω in the letter notation";
+    QTest::newRow("no EIA-96 index") << "97R"
+                                     << "97R  97 Ω  (letter notation)"
+                                     << "";
     QTest::newRow("letter in three") << "4x7"
                                      << "The SMD code \"4x7\" holds x; codes of 3 characters hold "
-                                        "digits and at most one R.";
+                                        "digits and at most one R."
+                                     << "";
     QTest::newRow("too short") << "12"
-                               << "The SMD code \"12\" has 2 characters; a code has 3 or 4.";
+                               << "The SMD code \"12\" has 2 characters; a code has 3 or 4."
+                               << "";
     QTest::newRow("index past E96") << "97A"
                                     << "The EIA-96 code \"97A\" has the index 97, but the "
-                                       "indices run from 01 to 96.";
+                                       "indices run from 01 to 96."
+                                    << "";
     QTest::newRow("empty") << ""
+                           << ""
                            << "";
 }
 
 void SmdPageTest::markingsReadAsTheirValue() {
     QFETCH(QString, marking);
     QFETCH(QString, reading);
+    QFETCH(QString, alternative);
     const OpenPage page;
     page.Type("marking", marking);
     QCOMPARE(page.Text("reading"), reading);
+    QCOMPARE(page.Text("alternative"), alternative);
+    QCOMPARE(page.page->findChild<QLabel*>(QStringLiteral("alternative"))->isVisible(),
+             !alternative.isEmpty());
 }
 
 void SmdPageTest::valuesGiveTheirMarkings_data() {
