@@ -67,12 +67,6 @@ constexpr double kNoBandTolerance = 20.0;
     return coefficients;
 }
 
-[[nodiscard]] QLabel* Caption(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 }  // namespace
 
 CodePage::CodePage(QSettings& settings, const QString& group) : WorkbenchPage(settings, group) {
@@ -97,12 +91,16 @@ void CodePage::BuildInputs() {
     mTolerance->setObjectName(QStringLiteral("tolerance"));
     mCoefficient = new QComboBox(this);
     mCoefficient->setObjectName(QStringLiteral("coefficient"));
-    mNeutral = new QRadioButton(QStringLiteral("&Neutral"), this);
+    // The two body buttons are one choice, named as such for a screen reader.
+    auto* bodyChoice = new QWidget(this);
+    bodyChoice->setAccessibleName(QStringLiteral("Body"));
+    mNeutral = new QRadioButton(QStringLiteral("&Neutral"), bodyChoice);
     mNeutral->setObjectName(QStringLiteral("neutral"));
-    mBlue = new QRadioButton(QStringLiteral("B&lue"), this);
+    mBlue = new QRadioButton(QStringLiteral("B&lue"), bodyChoice);
     mBlue->setObjectName(QStringLiteral("blue"));
 
-    auto* body = new QHBoxLayout;
+    auto* body = new QHBoxLayout(bodyChoice);
+    body->setContentsMargins(0, 0, 0, 0);
     body->addWidget(mNeutral);
     body->addWidget(mBlue);
     body->addStretch();
@@ -113,7 +111,7 @@ void CodePage::BuildInputs() {
     form->addRow(Caption(QStringLiteral("&Bands"), mBands), mBands);
     form->addRow(Caption(QStringLiteral("&Tolerance"), mTolerance), mTolerance);
     form->addRow(Caption(QStringLiteral("Temperature co&efficient"), mCoefficient), mCoefficient);
-    form->addRow(QStringLiteral("Body"), body);
+    form->addRow(QStringLiteral("Body"), bodyChoice);
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
 
     connect(mValue, &QLineEdit::textChanged, this, &CodePage::InputsChanged);
@@ -126,6 +124,7 @@ void CodePage::BuildInputs() {
 void CodePage::BuildResults() {
     mArt = new ArtView(this);
     mArt->setObjectName(QStringLiteral("art"));
+    mArt->setAccessibleName(QStringLiteral("Picture"));
     mRows = new BandRows(this);
     mSpoken = new QLabel(this);
     mSpoken->setObjectName(QStringLiteral("spoken"));
@@ -145,9 +144,9 @@ void CodePage::BuildResults() {
     mSave->setObjectName(QStringLiteral("save"));
 
     auto* texts = new QFormLayout;
-    texts->addRow(QStringLiteral("Reads as"), mSpoken);
-    texts->addRow(QStringLiteral("Letter notation"), mLetters);
-    texts->addRow(QStringLiteral("Tolerance range"), mRange);
+    texts->addRow(Caption(QStringLiteral("Reads as"), mSpoken), mSpoken);
+    texts->addRow(Caption(QStringLiteral("Letter notation"), mLetters), mLetters);
+    texts->addRow(Caption(QStringLiteral("Tolerance range"), mRange), mRange);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mCopy);
     buttons->addWidget(mSave);

@@ -55,12 +55,8 @@ NearestPage::NearestPage(QSettings& settings, const QString& group)
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     mValue->setMinimumWidth(mValue->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
-    auto* valueLabel = new QLabel(QStringLiteral("&Value"), this);
-    valueLabel->setBuddy(mValue);
-    auto* seriesLabel = new QLabel(QStringLiteral("&Series"), this);
-    seriesLabel->setBuddy(mSeries);
-    form->addRow(valueLabel, mValue);
-    form->addRow(seriesLabel, mSeries);
+    form->addRow(Caption(QStringLiteral("&Value"), mValue), mValue);
+    form->addRow(Caption(QStringLiteral("&Series"), mSeries), mSeries);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Standard value"), this), 0, 1);
@@ -77,6 +73,7 @@ NearestPage::NearestPage(QSettings& settings, const QString& group)
         row.error->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.art = new ArtView(this);
         row.art->setObjectName(name + QStringLiteral("Art"));
+        row.art->setAccessibleName(QStringLiteral("Picture"));
         row.art->setMinimumWidth(120);
         row.art->setMaximumSize(240, 60);
         row.bands = new QLabel(this);
@@ -84,7 +81,7 @@ NearestPage::NearestPage(QSettings& settings, const QString& group)
         for (QLabel* label : {row.value, row.error, row.bands}) {
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }
-        grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[at]), this), line, 0);
+        grid->addWidget(Caption(QString::fromLatin1(kRowCaptions[at]), row.value), line, 0);
         grid->addWidget(row.value, line, 1);
         grid->addWidget(row.error, line, 2);
         grid->addWidget(row.art, line, 3);

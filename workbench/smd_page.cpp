@@ -47,6 +47,12 @@ constexpr std::array<FormRow, 3> kForms = {{
     return QStringLiteral("letter notation");
 }
 
+// Entry boxes keep a width for a marking or a value while the results beside them take the rest
+// of the line, so a long sentence wraps instead of being cut.
+void KeepEntryWidth(QLineEdit* edit) {
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
+}
+
 [[nodiscard]] QLabel* Result(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -64,14 +70,11 @@ SmdPage::SmdPage(QSettings& settings, const QString& group) : WorkbenchPage(sett
     mMarking->setPlaceholderText(QStringLiteral("472, 4R7, 4701 or 01C"));
     mReading = Result(read, QStringLiteral("reading"));
     auto* readForm = new QFormLayout(read);
-    readForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    mMarking->setMinimumWidth(mMarking->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
-    auto* markingLabel = new QLabel(QStringLiteral("&Marking"), read);
-    markingLabel->setBuddy(mMarking);
-    readForm->addRow(markingLabel, mMarking);
-    readForm->addRow(QStringLiteral("Reads as"), mReading);
+    KeepEntryWidth(mMarking);
+    readForm->addRow(Caption(QStringLiteral("&Marking"), mMarking), mMarking);
+    readForm->addRow(Caption(QStringLiteral("Reads as"), mReading), mReading);
     mAlternative = Result(read, QStringLiteral("alternative"));
-    mAlternativeCaption = new QLabel(QStringLiteral("Also reads as"), read);
+    mAlternativeCaption = Caption(QStringLiteral("Also reads as"), mAlternative);
     readForm->addRow(mAlternativeCaption, mAlternative);
 
     auto* mark = new QGroupBox(QStringLiteral("Mark a value"), this);
@@ -79,14 +82,12 @@ SmdPage::SmdPage(QSettings& settings, const QString& group) : WorkbenchPage(sett
     mValue->setObjectName(QStringLiteral("value"));
     mValue->setPlaceholderText(QStringLiteral("4K7, 4.7k or 4700"));
     auto* markForm = new QFormLayout(mark);
-    markForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    mValue->setMinimumWidth(mValue->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
-    auto* valueLabel = new QLabel(QStringLiteral("&Value"), mark);
-    valueLabel->setBuddy(mValue);
-    markForm->addRow(valueLabel, mValue);
+    KeepEntryWidth(mValue);
+    markForm->addRow(Caption(QStringLiteral("&Value"), mValue), mValue);
     for (std::size_t row = 0; row < kForms.size(); ++row) {
         mMarkings[row] = Result(mark, QString::fromLatin1(kForms[row].name));
-        markForm->addRow(QString::fromLatin1(kForms[row].caption), mMarkings[row]);
+        markForm->addRow(Caption(QString::fromLatin1(kForms[row].caption), mMarkings[row]),
+                         mMarkings[row]);
     }
     mValueMessage = Result(mark, QStringLiteral("valueMessage"));
     markForm->addRow(mValueMessage);

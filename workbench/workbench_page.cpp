@@ -1,5 +1,6 @@
 #include "workbench_page.h"
 
+#include <QLabel>
 #include <QSettings>
 
 namespace zorvane::workbench {
@@ -13,6 +14,12 @@ QVariant WorkbenchPage::Stored(const QString& key, const QVariant& fallback) con
 
 void WorkbenchPage::Store(const QString& key, const QVariant& value) {
     mSettings.setValue(mGroup + QLatin1Char('/') + key, value);
+}
+
+QLabel* WorkbenchPage::Caption(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
 }
 
 }  // namespace zorvane::workbench

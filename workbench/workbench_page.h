@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
+class QLabel;
 class QSettings;
 
 namespace zorvane::workbench {
@@ -21,6 +22,10 @@ class WorkbenchPage : public QWidget {
     [[nodiscard]] QVariant Stored(const QString& key, const QVariant& fallback) const;
     void Store(const QString& key, const QVariant& value);
     [[nodiscard]] QSettings& Settings() const { return mSettings; }
+
+    // A caption for an input or a result beside it, as its buddy: a screen reader names the
+    // input, or reads the result, by it, and the caption's access letter moves to an input.
+    [[nodiscard]] static QLabel* Caption(const QString& text, QWidget* buddy);
 
   private:
     QSettings& mSettings;
