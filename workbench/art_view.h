@@ -24,13 +24,13 @@ class ArtView : public QWidget {
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
 
-    // Where the art stands in the widget.
-    [[nodiscard]] QRectF ArtArea() const;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Where the art stands in the widget: as large as fits at its natural proportions, centred.
+    [[nodiscard]] QRectF ArtArea() const;
+
     std::optional<art::ResistorArt> mArt;
 };
 

@@ -29,9 +29,6 @@ class BandRows : public QWidget {
     // The colours of the rows shown, first band first.
     [[nodiscard]] std::vector<IecColour> Colours() const;
 
-    [[nodiscard]] ColourCombo* Combo(int band) const { return mCombos.at(band); }
-    [[nodiscard]] QLabel* Meaning(int band) const { return mMeanings.at(band); }
-
   signals:
     // The user chose another colour for one of the bands.
     void colourChosen();

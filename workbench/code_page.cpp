@@ -270,8 +270,7 @@ BandCodeRequest CodePage::Request() const {
 
 void CodePage::InputsChanged() {
     StoreInputs();
-    const std::string text = mValue->text().trimmed().toStdString();
-    if (text.empty()) {
+    if (mValue->text().trimmed().isEmpty()) {
         ShowRefusal({});
         return;
     }

@@ -27,14 +27,13 @@ void ColourCombo::SetColours(std::span<const IecColour> colours) {
     }
 }
 
-bool ColourCombo::SetColour(IecColour colour) {
+void ColourCombo::SetColour(IecColour colour) {
     const int index = findData(static_cast<int>(colour));
     if (index < 0) {
-        return false;
+        return;
     }
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
-    return true;
 }
 
 std::optional<IecColour> ColourCombo::Colour() const {

@@ -18,8 +18,8 @@ class ColourCombo : public QComboBox {
 
     // Keeps the current colour when it is among the new ones.
     void SetColours(std::span<const IecColour> colours);
-    // Selects a colour among those offered; false when it is not offered.
-    bool SetColour(IecColour colour);
+    // Selects a colour among those offered; one not offered leaves the choice as it is.
+    void SetColour(IecColour colour);
     [[nodiscard]] std::optional<IecColour> Colour() const;
 
   signals:
