@@ -110,6 +110,8 @@ class CodePageTest : public QObject {
     void bandsOfferOnlyTheColoursTheyMayHold();
     void coloursGiveTheValueBack_data();
     void coloursGiveTheValueBack();
+    void bandSetsReadAsTheDecodeCommandReadsThem_data();
+    void bandSetsReadAsTheDecodeCommandReadsThem();
     void bandCountPreselectsItsDefaultTolerance_data();
     void bandCountPreselectsItsDefaultTolerance();
     void copyPutsOneLineOnTheClipboard_data();
@@ -459,6 +461,77 @@ void CodePageTest::coloursGiveTheValueBack() {
     QCOMPARE(page.Find<QComboBox>(QStringLiteral("coefficient"))->currentText(), coefficient);
     QCOMPARE(page.Bands().at(band - 1), colour);
     QVERIFY(art->grab().toImage() != before);
+}
+
+// Every band chosen in turn, as someone reading a part off the bench would set them.
+void CodePageTest::bandSetsReadAsTheDecodeCommandReadsThem_data() {
+    QTest::addColumn<QString>("bands");
+    QTest::addColumn<QStringList>("colours");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("coefficient");
+    QTest::newRow("silver multiplier")
+        << "4" << QStringList{"Brown", "Black", "Silver", "Gold"} << "R1"
+        << "±5%"
+        << "None";
+    QTest::newRow("black multiplier, silver tolerance")
+        << "4" << QStringList{"Brown", "Black", "Black", "Silver"} << "10R"
+        << "±10%"
+        << "None";
+    QTest::newRow("pink in four bands")
+        << "4" << QStringList{"Yellow", "Violet", "Pink", "Gold"} << "R047"
+        << "±5%"
+        << "None";
+    QTest::newRow("three bands") << "3" << QStringList{"Yellow", "Violet", "Red"} << "4K7"
+                                 << "±20% (no band)"
+                                 << "None";
+    QTest::newRow("five bands all white")
+        << "5" << QStringList{"White", "White", "White", "White", "Red"} << "999G"
+        << "±2%"
+        << "None";
+    QTest::newRow("grey multiplier")
+        << "5" << QStringList{"Brown", "Black", "Black", "Grey", "Brown"} << "10G"
+        << "±1%"
+        << "None";
+    QTest::newRow("pink in five bands")
+        << "5" << QStringList{"Red", "Red", "Green", "Pink", "Blue"} << "R225"
+        << "±0.25%"
+        << "None";
+    QTest::newRow("six bands") << "6"
+                               << QStringList{"Brown", "Black", "Black", "Brown", "Brown", "Red"}
+                               << "1K"
+                               << "±1%"
+                               << "50 ppm/K";
+    QTest::newRow("six bands, grey tolerance")
+        << "6" << QStringList{"Yellow", "Violet", "Green", "Red", "Grey", "Grey"} << "47K5"
+        << "±0.01%"
+        << "1 ppm/K";
+}
+
+void CodePageTest::bandSetsReadAsTheDecodeCommandReadsThem() {
+    QFETCH(QString, bands);
+    QFETCH(QStringList, colours);
+    QFETCH(QString, letters);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, coefficient);
+    const OpenPage page;
+    page.Choose(QStringLiteral("bands"), bands);
+    if (bands == QStringLiteral("6")) {
+        page.Choose(QStringLiteral("coefficient"), QStringLiteral("100 ppm/K"));
+    }
+    // From another value, so that the answer comes from the chosen colours.
+    page.Type(QStringLiteral("6K8"));
+    for (int band = 1; band <= colours.size(); ++band) {
+        page.Choose(QStringLiteral("band%1").arg(band), colours.at(band - 1));
+    }
+    QCOMPARE(page.Text(QStringLiteral("message")), QString());
+    QCOMPARE(page.Bands(), colours);
+    QCOMPARE(page.Find<QLineEdit>(QStringLiteral("value"))->text(), letters);
+    QCOMPARE(page.Text(QStringLiteral("letters")), letters);
+    QCOMPARE(page.Find<QComboBox>(QStringLiteral("bands"))->currentText(), bands);
+    QCOMPARE(page.Find<QComboBox>(QStringLiteral("tolerance"))->currentText(), tolerance);
+    QCOMPARE(page.Find<QComboBox>(QStringLiteral("coefficient"))->currentText(), coefficient);
+    QVERIFY(page.HasArt());
 }
 
 void CodePageTest::bandCountPreselectsItsDefaultTolerance_data() {
