@@ -10,6 +10,9 @@ namespace zorvane::art {
 
 enum class ArtFormat { Svg, Pdf, Png };
 
+// The width of a picture when nobody asks for another.
+inline constexpr int kDefaultArtWidth = 600;
+
 // The format a file name asks for by its suffix (".svg", ".pdf", ".png", any letter case).
 [[nodiscard]] std::optional<ArtFormat> ArtFormatOf(const QString& path);
 

@@ -33,13 +33,11 @@ command prints for the same options.
 Example: zorvane-cli art 4K7 --body blue -o 4k7.svg
 )";
 
-constexpr int kDefaultWidth = 600;
-
 struct ArtArguments {
     std::vector<std::string> values;
     BandCodeOptions code;
     std::string body = "neutral";
-    int width = kDefaultWidth;
+    int width = art::kDefaultArtWidth;
     std::optional<std::string> output;
 };
 

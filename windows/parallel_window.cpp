@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <array>
+#include <string>
 
 #include "gradient_widget.h"
+#include "parallel_result.h"
 #include "upper_case_validator.h"
 #include "value_filter.h"
 #include "window_fonts.h"
@@ -135,14 +138,23 @@ void ParallelWindow::FormActivate() {
 
 void ParallelWindow::Edit2Change() {
     FilterEntryBox(mEdit2);
+    ShowResult();
 }
 
 void ParallelWindow::Edit3Change() {
     FilterEntryBox(mEdit3);
+    ShowResult();
 }
 
 void ParallelWindow::Edit4Change() {
     FilterEntryBox(mEdit4);
+    ShowResult();
+}
+
+void ParallelWindow::ShowResult() {
+    const std::array<std::string, 3> entries = {
+        mEdit2->text().toStdString(), mEdit3->text().toStdString(), mEdit4->text().toStdString()};
+    mEdit1->setText(QString::fromStdString(ParallelResultText(entries)));
 }
 
 }  // namespace zorvane

@@ -8,8 +8,8 @@ class QShowEvent;
 namespace zorvane {
 
 // Two formulas for resistors in parallel beside entry boxes for R1, R2 and R3 and a box for the
-// result RX. Nothing is computed: the entry boxes only filter what is typed into them down to
-// the characters of the value notation, and every opening empties all four boxes.
+// result RX. The entry boxes filter what is typed into them down to the characters of the value
+// notation; RX follows them as they change, and every opening empties all four boxes.
 class ParallelWindow : public SideWindow {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ class ParallelWindow : public SideWindow {
     void Edit2Change();
     void Edit3Change();
     void Edit4Change();
+    void ShowResult();
 
     QLineEdit* mEdit1 = nullptr;
     QLineEdit* mEdit2 = nullptr;

@@ -54,6 +54,14 @@ void TForm1::SetSideWindowOpeners(std::function<void()> about, std::function<voi
     mOpenParallel = std::move(parallel);
 }
 
+void TForm1::SetToolOpeners(std::vector<ToolMenuItem> tools) {
+    for (ToolMenuItem& tool : tools) {
+        auto* action = new QAction(tool.text, mTools1);
+        connect(action, &QAction::triggered, this, std::move(tool.open));
+        mTools1->insertAction(mToolsSeparator, action);
+    }
+}
+
 void TForm1::Run(const std::function<void()>& handler) {
     mLogic.Dispatch(handler);
     Mirror();
@@ -105,6 +113,11 @@ void TForm1::BuildMenu() {
     mEnterUnknown1->setObjectName(QStringLiteral("EnterUnknown1"));
     mShowTable1 = options->addAction(QStringLiteral("Show Table"));
     mShowTable1->setObjectName(QStringLiteral("ShowTable1"));
+    mTools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mTools1->setObjectName(QStringLiteral("Tools1"));
+    mToolsSeparator = mTools1->addSeparator();
+    mResistorsinParrallel1 = mTools1->addAction(QStringLiteral("Resistors in &Parallel..."));
+    mResistorsinParrallel1->setObjectName(QStringLiteral("ResistorsinParrallel1"));
 }
 
 }  // namespace zorvane

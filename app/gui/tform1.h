@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "main_window_logic.h"
 
 class QAction;
 class QFrame;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +25,12 @@ namespace zorvane {
 class ClickableLabel;
 class ColourButton;
 class QtUserPrompts;
+
+// One item of the Tools menu: its text, with "&" before the access letter, and what it opens.
+struct ToolMenuItem {
+    QString text;
+    std::function<void()> open;
+};
 
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -38,6 +46,10 @@ class TForm1 final : public QMainWindow {
     // The side windows are made after the main window; the entry point hands in how to open them.
     void SetSideWindowOpeners(std::function<void()> about, std::function<void()> table,
                               std::function<void()> parallel);
+
+    // The tools are made after the main window, and only on first use; their items go to the
+    // Tools menu, in the order given, above the parallel-resistor item.
+    void SetToolOpeners(std::vector<ToolMenuItem> tools);
 
     void About1Click();
     void ShowTable1Click();
@@ -95,6 +107,9 @@ class TForm1 final : public QMainWindow {
     QAction* mCreateImage1 = nullptr;
     QAction* mEnterUnknown1 = nullptr;
     QAction* mShowTable1 = nullptr;
+    QMenu* mTools1 = nullptr;
+    QAction* mToolsSeparator = nullptr;
+    QAction* mResistorsinParrallel1 = nullptr;
 };
 
 }  // namespace zorvane

@@ -243,6 +243,7 @@ void TForm1::Connect() {
     }
     connect(mAbout1, &QAction::triggered, this, &TForm1::About1Click);
     connect(mShowTable1, &QAction::triggered, this, &TForm1::ShowTable1Click);
+    connect(mResistorsinParrallel1, &QAction::triggered, this, &TForm1::ResistorsinParrallel1Click);
     connect(mCreateImage1, &QAction::triggered, this,
             [this] { Run([this] { mLogic.CreateImage1Click(); }); });
     connect(mEnterUnknown1, &QAction::triggered, this,

@@ -164,6 +164,9 @@ void TForm1DialogsTest::menuCommandsOpenTheirWindowModally_data() {
     QTest::newRow("Show Table") << "ShowTable1" << false << "Form2";
     QTest::newRow("About in decode mode") << "About1" << true << "AboutBox";
     QTest::newRow("Show Table in decode mode") << "ShowTable1" << true << "Form2";
+    QTest::newRow("Resistors in Parallel") << "ResistorsinParrallel1" << false << "Form3";
+    QTest::newRow("Resistors in Parallel in decode mode")
+        << "ResistorsinParrallel1" << true << "Form3";
 }
 
 void TForm1DialogsTest::menuCommandsOpenTheirWindowModally() {

@@ -114,7 +114,7 @@ void TForm1Test::firstStateOfTheControls() {
     for (const QAction* action : window.form->menuBar()->actions()) {
         menu << action->text();
     }
-    QCOMPARE(menu, (QStringList{"&About", "Options"}));
+    QCOMPARE(menu, (QStringList{"&About", "Options", "&Tools"}));
     QStringList options;
     for (const QAction* action : window.Find<QMenu>("Options1")->actions()) {
         options << action->text();

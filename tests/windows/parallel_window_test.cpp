@@ -46,6 +46,8 @@ class ParallelWindowTest : public QObject {
     void refusesTheTwentyFirstCharacter();
     void keepsTheCursorWhenNothingIsDropped();
     void resultBoxIsNotFiltered();
+    void resultFollowsTheEntryBoxes_data();
+    void resultFollowsTheEntryBoxes();
     void boxesAreEmptiedAtEachOpening();
     void tabOrder();
     void gradientShowsBehindTheControls();
@@ -160,6 +162,53 @@ void ParallelWindowTest::resultBoxIsNotFiltered() {
     const QString typed = QStringLiteral("4k7 ohm, more than twenty characters.");
     Type(edit, typed);
     QCOMPARE(edit->text(), typed);
+}
+
+void ParallelWindowTest::resultFollowsTheEntryBoxes_data() {
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("r2");
+    QTest::addColumn<QString>("r3");
+    QTest::addColumn<QString>("rx");
+    QTest::newRow("R1 alone") << "4k7"
+                              << ""
+                              << ""
+                              << "4K7";
+    QTest::newRow("R3 alone") << ""
+                              << ""
+                              << "10K"
+                              << "10K";
+    QTest::newRow("R1 and R2") << "10k"
+                               << "10k"
+                               << ""
+                               << "5K";
+    QTest::newRow("all three") << "3K3"
+                               << "4K7"
+                               << "10K"
+                               << "1K62";
+    QTest::newRow("unreadable R2 left out") << "4K7"
+                                            << "KK"
+                                            << ""
+                                            << "4K7";
+    QTest::newRow("none readable") << "R"
+                                   << "M"
+                                   << ""
+                                   << "";
+}
+
+void ParallelWindowTest::resultFollowsTheEntryBoxes() {
+    QFETCH(QString, r1);
+    QFETCH(QString, r2);
+    QFETCH(QString, r3);
+    QFETCH(QString, rx);
+    Type(Edit(*mWindow, QStringLiteral("Edit2")), r1);
+    Type(Edit(*mWindow, QStringLiteral("Edit3")), r2);
+    Type(Edit(*mWindow, QStringLiteral("Edit4")), r3);
+    QCOMPARE(Edit(*mWindow, QStringLiteral("Edit1"))->text(), rx);
+    // Emptied again, the boxes leave no result behind.
+    for (const QString& box : kEntryBoxes) {
+        Edit(*mWindow, box)->clear();
+    }
+    QCOMPARE(Edit(*mWindow, QStringLiteral("Edit1"))->text(), QString());
 }
 
 void ParallelWindowTest::boxesAreEmptiedAtEachOpening() {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QLabel;
+class QSettings;
+
+namespace zorvane::workbench {
+
+// One page of the Tools window. A page keeps its inputs in its own group of the window's
+// settings: it reads them when it is made and writes each one as it changes, so a page made
+// again starts where the user left it.
+class WorkbenchPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    WorkbenchPage(QSettings& settings, QString group);
+
+  protected:
+    [[nodiscard]] QVariant Stored(const QString& key, const QVariant& fallback) const;
+    void Store(const QString& key, const QVariant& value);
+    [[nodiscard]] QSettings& Settings() const { return mSettings; }
+
+    // A caption for an input or a result beside it, as its buddy: a screen reader names the
+    // input, or reads the result, by it, and the caption's access letter moves to an input.
+    [[nodiscard]] static QLabel* Caption(const QString& text, QWidget* buddy);
+
+  private:
+    QSettings& mSettings;
+    QString mGroup;
+};
+
+}  // namespace zorvane::workbench

@@ -1,0 +1,32 @@
+#include "workbench_pages.h"
+
+#include <vector>
+
+#include "code_page.h"
+#include "nearest_page.h"
+#include "smd_page.h"
+
+namespace zorvane::workbench {
+
+namespace {
+
+template <typename Page>
+WorkbenchPage* Make(QSettings& settings, const QString& group) {
+    return new Page(settings, group);
+}
+
+}  // namespace
+
+std::span<const PageEntry> WorkbenchPages() {
+    static const std::vector<PageEntry> pages = {
+        {QStringLiteral("code"), QStringLiteral("Resistor &Code..."), QStringLiteral("Colour Code"),
+         &CodePage::Icon, &Make<CodePage>},
+        {QStringLiteral("smd"), QStringLiteral("&SMD Marking..."), QStringLiteral("SMD Marking"),
+         &SmdPage::Icon, &Make<SmdPage>},
+        {QStringLiteral("nearest"), QStringLiteral("&Nearest Standard Value..."),
+         QStringLiteral("Nearest Value"), &NearestPage::Icon, &Make<NearestPage>},
+    };
+    return pages;
+}
+
+}  // namespace zorvane::workbench

@@ -1,0 +1,92 @@
+#include "workbench_window.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QStackedWidget>
+
+#include "resistor_icon.h"
+#include "workbench_page.h"
+#include "workbench_pages.h"
+
+namespace zorvane::workbench {
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("tools/geometry");
+const QString kPageKey = QStringLiteral("tools/page");
+constexpr int kIconSize = 32;
+constexpr QSize kFirstSize(780, 560);
+
+}  // namespace
+
+WorkbenchWindow::WorkbenchWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window),
+      mSettings(QStringLiteral("zorvane"), QStringLiteral("Zorvane")) {
+    setObjectName(QStringLiteral("Tools"));
+    setWindowTitle(QStringLiteral("Zorvane Tools"));
+    setWindowIcon(AppIcon());
+
+    mList = new QListWidget(this);
+    mList->setObjectName(QStringLiteral("PageList"));
+    mList->setAccessibleName(QStringLiteral("Pages"));
+    mList->setIconSize(QSize(kIconSize, kIconSize));
+    mList->setSpacing(2);
+    mPages = new QStackedWidget(this);
+    for (const PageEntry& entry : WorkbenchPages()) {
+        auto* item = new QListWidgetItem(entry.icon(), entry.title, mList);
+        item->setData(Qt::UserRole, entry.key);
+        WorkbenchPage* page = entry.make(mSettings, entry.key);
+        page->setObjectName(entry.key);
+        mPages->addWidget(page);
+    }
+    mList->setFixedWidth(mList->sizeHintForColumn(0) + 2 * mList->frameWidth() + 8);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(mList);
+    layout->addWidget(mPages, 1);
+
+    connect(mList, &QListWidget::currentRowChanged, this, [this](int row) {
+        mPages->setCurrentIndex(row);
+        mSettings.setValue(kPageKey, CurrentPage());
+    });
+    const QString lastPage = mSettings.value(kPageKey).toString();
+    mList->setCurrentRow(0);
+    ShowPage(lastPage);
+
+    if (!restoreGeometry(mSettings.value(kGeometryKey).toByteArray())) {
+        resize(kFirstSize);
+    }
+}
+
+void WorkbenchWindow::ShowPage(const QString& key) {
+    for (int row = 0; row < mList->count(); ++row) {
+        if (mList->item(row)->data(Qt::UserRole).toString() == key) {
+            mList->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+QString WorkbenchWindow::CurrentPage() const {
+    const QListWidgetItem* item = mList->currentItem();
+    return item == nullptr ? QString() : item->data(Qt::UserRole).toString();
+}
+
+void WorkbenchWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    StorePlace();
+}
+
+void WorkbenchWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    StorePlace();
+}
+
+void WorkbenchWindow::StorePlace() {
+    // Only a window the user sees has a place worth keeping.
+    if (isVisible()) {
+        mSettings.setValue(kGeometryKey, saveGeometry());
+    }
+}
+
+}  // namespace zorvane::workbench

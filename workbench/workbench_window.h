@@ -1,0 +1,39 @@
+#pragma once
+
+// The Tools window: a list of pages beside the page chosen, each page a thin shell over the
+// plain-C++ libraries. It is modeless and made on first use. Its size, place and page, and every
+// page's inputs, are kept in the user's settings as they change.
+
+#include <QSettings>
+#include <QString>
+#include <QWidget>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace zorvane::workbench {
+
+class WorkbenchWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // A window of its own that stays with `mainWindow`: above it, and closed with it.
+    explicit WorkbenchWindow(QWidget* mainWindow = nullptr);
+
+    // Turns to the page of that key; an unknown key leaves the page as it is.
+    void ShowPage(const QString& key);
+    [[nodiscard]] QString CurrentPage() const;
+
+  protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void StorePlace();
+
+    QSettings mSettings;
+    QListWidget* mList = nullptr;
+    QStackedWidget* mPages = nullptr;
+};
+
+}  // namespace zorvane::workbench
