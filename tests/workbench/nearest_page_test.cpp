@@ -90,6 +90,19 @@ void NearestPageTest::showsTheNearestAndItsNeighbours_data() {
                                              << "4K3  -8.51%  yellow orange red gold"
                                              << "5K1  +8.51%  green brown red gold"
                                              << "";
+    QTest::newRow("a tie takes the larger") << "1.6"
+                                            << "E3"
+                                            << "2R2  +37.50%  red red gold gold"
+                                            << "1R  -37.50%  brown black gold gold"
+                                            << "2R2  +37.50%  red red gold gold"
+                                            << "";
+    QTest::newRow("two figures of E96 in five bands")
+        << "1K5"
+        << "E96"
+        << "1K5  +0.00%  brown green black brown brown"
+        << "1K47  -2.00%  brown yellow violet brown brown"
+        << "1K54  +2.67%  brown green yellow brown brown"
+        << "";
     QTest::newRow("linear nearness") << "3R3"
                                      << "E3"
                                      << "2R2  -33.33%  red red gold gold"

@@ -73,6 +73,15 @@ void SmdPageTest::markingsReadAsTheirValue_data() {
     QTest::newRow("EIA-96") << "01C"
                             << "10K  10 kΩ  (EIA-96)"
                             << "";
+    QTest::newRow("R first") << "R47"
+                             << "R47  0.47 Ω  (3 digits)"
+                             << "";
+    QTest::newRow("smallest EIA-96 multiplier") << "01Z"
+                                                << "R1  0.1 Ω  (EIA-96)"
+                                                << "";
+    QTest::newRow("last EIA-96 index, largest multiplier") << "96F"
+                                                           << "97M6  97.6 MΩ  (EIA-96)"
+                                                           << "";
     QTest::newRow("EIA-96 lower case") << "68b"
                                        << "4K99  4.99 kΩ  (EIA-96)"
                                        << "";
@@ -86,6 +95,15 @@ void SmdPageTest::markingsReadAsTheirValue_data() {
                                      << "The SMD code \"4x7\" holds x; codes of 3 characters hold "
                                         "digits and at most one R."
                                      << "";
+    QTest::newRow("two points") << "4R7R"
+                                << "The SMD code \"4R7R\" holds more than one R, but R stands for "
+                                   "the one decimal point."
+                                << "";
+    QTest::newRow("no multiplier letter")
+        << "01Q"
+        << "The EIA-96 code \"01Q\" ends in Q, which is no multiplier letter (Z, Y or R, X or S, "
+           "A, B or H, C, D, E, F)."
+        << "";
     QTest::newRow("too short") << "12"
                                << "The SMD code \"12\" has 2 characters; a code has 3 or 4."
                                << "";
@@ -136,6 +154,16 @@ void SmdPageTest::valuesGiveTheirMarkings_data() {
                              << "1R00"
                              << "01Y"
                              << "";
+    QTest::newRow("below one ohm") << "R47"
+                                   << "R47"
+                                   << "0R47"
+                                   << "–"
+                                   << "";
+    QTest::newRow("last EIA-96 index") << "97.6M"
+                                       << "–"
+                                       << "9765"
+                                       << "96F"
+                                       << "";
     QTest::newRow("zero") << "0"
                           << "000"
                           << "0000"
