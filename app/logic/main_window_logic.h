@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "batch_commit.h"
@@ -88,6 +89,10 @@ class MainWindowLogic {
     void ShowErrorBox(const std::string& message);
     void LoadBodyOfChoice(BodyColour body);
     void ApplyPaintCall(const PaintCall& call);
+    // Records which colour a band slot (1 to 5) shows now; none when it is not one of the bands.
+    void MarkSlot(int slot, std::optional<int> index);
+    [[nodiscard]] std::optional<int> BandIndexOf(TColor colour) const;
+    void ForgetPictureBands();
 
     MainWindowSetup mSetup;
     UserPrompts& mPrompts;
