@@ -4,14 +4,16 @@
 #include <QDir>
 #include <utility>
 
+#include "built_in_icon_style.h"
 #include "error_box.h"
 #include "image_folder.h"
 
 namespace zorvane {
 
-void NameApplication() {
+void SetUpApplication() {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle.data()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvane.Zorvane"));
+    QApplication::setStyle(new BuiltInIconStyle(QApplication::style()));
 }
 
 MainWindowSetup DesktopSetup() {
@@ -22,10 +24,10 @@ MainWindowSetup DesktopSetup() {
     return setup;
 }
 
-ProgramWindows::ProgramWindows(MainWindowSetup setup)
-    : mForm1(std::move(setup)), mAboutBox(&mForm1), mForm2(&mForm1), mForm3(&mForm1) {
-    mForm1.SetSideWindowOpeners([this] { mAboutBox.ShowModal(); }, [this] { mForm2.ShowModal(); },
-                                [this] { mForm3.ShowModal(); });
+ProgramWindows::ProgramWindows(MainWindowSetup setup) : mForm1(std::move(setup)) {
+    mForm1.SetSideWindowOpeners([this] { MadeOnce(mAboutBox).ShowModal(); },
+                                [this] { MadeOnce(mForm2).ShowModal(); },
+                                [this] { MadeOnce(mForm3).ShowModal(); });
 }
 
 }  // namespace zorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "about_box.h"
 #include "colour_table_window.h"
 #include "main_window_logic.h"
@@ -8,14 +10,16 @@
 
 namespace zorvane {
 
-// Names the application for the desktop; call it right after making the QApplication.
-void NameApplication();
+// Names the application for the desktop and sets its style; call it right after making the
+// QApplication.
+void SetUpApplication();
 
 // The setup of the running program: its own path and the user's home folder.
 [[nodiscard]] MainWindowSetup DesktopSetup();
 
-// The program's four windows, made once in this order and alive until it ends; the side windows
-// open from the main window's commands.
+// The program's four windows, each made once and alive until it ends. The side windows open from
+// the main window's commands and are made when first opened, so start-up does not pay for them;
+// from then on they keep their state and place between openings.
 class ProgramWindows {
   public:
     explicit ProgramWindows(MainWindowSetup setup);
@@ -23,10 +27,18 @@ class ProgramWindows {
     [[nodiscard]] TForm1& Form1() { return mForm1; }
 
   private:
+    template <typename Window>
+    Window& MadeOnce(std::unique_ptr<Window>& window) {
+        if (!window) {
+            window = std::make_unique<Window>(&mForm1);
+        }
+        return *window;
+    }
+
     TForm1 mForm1;
-    TAboutBox mAboutBox;
-    TForm2 mForm2;
-    TForm3 mForm3;
+    std::unique_ptr<TAboutBox> mAboutBox;
+    std::unique_ptr<TForm2> mForm2;
+    std::unique_ptr<TForm3> mForm3;
 };
 
 }  // namespace zorvane
