@@ -14,6 +14,7 @@ namespace {
     setup.templateFolder = options.templates;
     setup.defaultImageDir = imageDir;
     setup.separator = '/';
+    setup.showsPicture = false;
     return setup;
 }
 

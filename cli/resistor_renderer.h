@@ -35,7 +35,7 @@ class ResistorRenderer {
     // The same file added to a batch, which puts it in place at its commit.
     void AddUnderValueName(PictureFormat format, BatchCommit& batch) const;
 
-    [[nodiscard]] const Bitmap& Picture() const { return mLogic.State().image1; }
+    [[nodiscard]] const Bitmap& Picture() const { return mLogic.ShownPicture(); }
     [[nodiscard]] const std::string& Description() const { return mLogic.State().panel5; }
 
   private:

@@ -106,9 +106,17 @@ void MainWindowLogic::ForgetPictureBands() {
 }
 
 void MainWindowLogic::ShowPicture() {
-    mState.image1 = mCanvas.Picture();
+    if (mSetup.showsPicture) {
+        mState.image1 = mCanvas.Picture();
+    }
     mState.image1HasPicture = true;
     ++mState.image1Version;
+}
+
+const Bitmap& MainWindowLogic::ShownPicture() const {
+    // Without a window the picture is read only once a drawing is done, when the working picture
+    // is still what the last ShowPicture showed.
+    return mSetup.showsPicture ? mState.image1 : mCanvas.Picture();
 }
 
 void MainWindowLogic::LoadBody() {
