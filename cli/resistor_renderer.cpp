@@ -1,6 +1,7 @@
 #include "resistor_renderer.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "refused_input.h"
 #include "template_error.h"
@@ -53,12 +54,12 @@ void ResistorRenderer::SaveUnderValueName(PictureFormat format) {
     WritePicture(Picture(), file.replace_extension(".png"), format);
 }
 
-void ResistorRenderer::AddUnderValueName(PictureFormat format, BatchCommit& batch) const {
+ResistorRenderer::NamedPicture ResistorRenderer::EncodeUnderValueName(PictureFormat format) const {
     std::filesystem::path file = mLogic.SaveFilePath();
     if (format == PictureFormat::Png) {
         file.replace_extension(".png");
     }
-    batch.Add(EncodePicture(Picture(), format), file);
+    return {EncodePicture(Picture(), format), std::move(file)};
 }
 
 void ResistorRenderer::ThrowIfRefused() {
