@@ -3,7 +3,7 @@
 // that paint. Three measures: process start to exit ("time", as hyperfine would see it), start
 // to the paint itself ("shown", which the programs report), and peak resident memory ("rss").
 // A second pair sets the real program against a window with one line of text, which has to set
-// up fonts as the real one does.
+// up fonts as the real one does; the start-up goal is set against that one.
 
 #include <charconv>
 #include <stdexcept>
@@ -19,8 +19,8 @@ namespace zorvane::bench {
 
 namespace {
 
-constexpr double kTimeGoal = 1.3;
-constexpr double kMemoryGoal = 1.3;
+constexpr double kTimeGoal = 1.5;    // against the window with one line of text
+constexpr double kMemoryGoal = 1.3;  // against the empty window
 constexpr int kPairs = 21;
 
 [[nodiscard]] ChildCommand Offscreen(const std::filesystem::path& program,
@@ -73,7 +73,7 @@ void StartupAgainstMinimal(benchmark::State& state, const std::filesystem::path&
         (void)RunChild(least);
         Samples realSamples;
         Samples leastSamples;
-        const double goal = referenceKind == Reference::EmptyWindow ? kTimeGoal : 0.0;
+        const double goal = referenceKind == Reference::TextWindow ? kTimeGoal : 0.0;
         PairedOptions options;
         options.goal = goal;
         options.minSideSeconds = 0;

@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    zorvane::NameApplication();
+    zorvane::SetUpApplication();
     zorvane::ProgramWindows windows(zorvane::DesktopSetup());
     zorvane::TForm1& form1 = windows.Form1();
 

@@ -12,6 +12,7 @@
 #include "outside_text.h"
 #include "picture_format.h"
 #include "picture_options.h"
+#include "picture_stream.h"
 #include "progress_bar.h"
 #include "resistor_renderer.h"
 #include "usage_error.h"
@@ -71,9 +72,11 @@ void RunBatch(const BatchArguments& arguments, const CliContext& context) {
             }
         };
         try {
-            for (const auto& value : values) {
-                renderer.DrawSeriesValue(value);
-                renderer.AddUnderValueName(format, batch);
+            // The pictures are drawn on one core while their files are written on the other.
+            PictureStream pictures(renderer, values, format);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const ResistorRenderer::NamedPicture picture = pictures.Next();
+                batch.Add(picture.bytes, picture.file);
                 bar.Advance();
             }
         } catch (...) {

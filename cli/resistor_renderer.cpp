@@ -1,6 +1,7 @@
 #include "resistor_renderer.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "outside_text.h"
 #include "refused_input.h"
@@ -16,6 +17,7 @@ namespace {
     setup.templateFolder = options.templates;
     setup.defaultImageDir = imageDir;
     setup.separator = '/';
+    setup.showsPicture = false;
     return setup;
 }
 
@@ -54,12 +56,12 @@ void ResistorRenderer::SaveUnderValueName(PictureFormat format) {
     WritePicture(Picture(), file.replace_extension(".png"), format);
 }
 
-void ResistorRenderer::AddUnderValueName(PictureFormat format, BatchCommit& batch) const {
+ResistorRenderer::NamedPicture ResistorRenderer::EncodeUnderValueName(PictureFormat format) const {
     std::filesystem::path file = mLogic.SaveFilePath();
     if (format == PictureFormat::Png) {
         file.replace_extension(".png");
     }
-    batch.Add(EncodePicture(Picture(), format), file);
+    return {EncodePicture(Picture(), format), std::move(file)};
 }
 
 void ResistorRenderer::ThrowIfRefused() {

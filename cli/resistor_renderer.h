@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "batch_commit.h"
 #include "bitmap.h"
 #include "main_window_logic.h"
 #include "picture_format.h"
@@ -32,10 +34,14 @@ class ResistorRenderer {
     // Writes the picture into the image folder under the value panel's text and the tolerance
     // suffix, as Save does; PNG pictures take ".png" in place of ".bmp".
     void SaveUnderValueName(PictureFormat format);
-    // The same file added to a batch, which puts it in place at its commit.
-    void AddUnderValueName(PictureFormat format, BatchCommit& batch) const;
+    // The bytes of the file SaveUnderValueName would write, and where: for a batch to write.
+    struct NamedPicture {
+        std::vector<std::uint8_t> bytes;
+        std::filesystem::path file;
+    };
+    [[nodiscard]] NamedPicture EncodeUnderValueName(PictureFormat format) const;
 
-    [[nodiscard]] const Bitmap& Picture() const { return mLogic.State().image1; }
+    [[nodiscard]] const Bitmap& Picture() const { return mLogic.ShownPicture(); }
     [[nodiscard]] const std::string& Description() const { return mLogic.State().panel5; }
     // The value as the window's value panel shows it.
     [[nodiscard]] const std::string& ValueText() const { return mLogic.State().panel2; }

@@ -1,6 +1,9 @@
 #include "bmp_writer.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <utility>
@@ -19,42 +22,70 @@ constexpr std::uint32_t kMaskBytes = 12;
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kBitFields = 3;
 
-void WriteRow(ByteSink& sink, std::span<const std::uint32_t> row, int depth, std::size_t stride) {
-    std::size_t written = 0;
-    if (depth < 8) {
-        const auto perByte = static_cast<std::size_t>(8 / depth);
-        for (std::size_t x = 0; x < row.size(); x += perByte) {
-            std::uint32_t byte = 0;
-            for (std::size_t i = 0; i < perByte; ++i) {
-                const std::uint32_t sample = x + i < row.size() ? row[x + i] : 0;
-                byte |= sample << (8 - depth * static_cast<int>(i + 1));
-            }
-            sink.U8(byte);
-            ++written;
-        }
-    } else {
-        for (const std::uint32_t sample : row) {
-            switch (depth) {
-                case 8:
-                    sink.U8(sample);
-                    break;
-                case 16:
-                    sink.U16(sample);
-                    break;
-                case 24:  // the colour 0x00BBGGRR goes out as blue, green, red
-                    sink.U8(sample >> 16);
-                    sink.U8(sample >> 8);
-                    sink.U8(sample);
-                    break;
-                default:
-                    sink.U32(sample);
-                    break;
-            }
-            written += static_cast<std::size_t>(depth / 8);
-        }
+// The colour 0x00BBGGRR goes out as blue, green, red.
+[[nodiscard]] std::uint32_t BlueGreenRed(std::uint32_t colour) {
+    return __builtin_bswap32(colour) >> 8;
+}
+
+// The file's byte order is the machine's own on every platform this program builds for, so
+// words are copied out as they are.
+static_assert(std::endian::native == std::endian::little);
+
+// 24-bit samples as three bytes each. Four pixels fill three whole little-endian words, written
+// at once: the picture's rows are the bulk of every batch's work.
+void WriteColours(std::span<const std::uint32_t> row, std::uint8_t* out) {
+    std::size_t x = 0;
+    for (; x + 4 <= row.size(); x += 4, out += 12) {
+        const std::uint32_t p0 = BlueGreenRed(row[x]);
+        const std::uint32_t p1 = BlueGreenRed(row[x + 1]);
+        const std::uint32_t p2 = BlueGreenRed(row[x + 2]);
+        const std::uint32_t p3 = BlueGreenRed(row[x + 3]);
+        const std::array<std::uint32_t, 3> words{p0 | p1 << 24, p1 >> 8 | p2 << 16,
+                                                 p2 >> 16 | p3 << 8};
+        std::memcpy(out, words.data(), sizeof words);
     }
-    for (; written < stride; ++written) {
-        sink.U8(0);
+    for (; x < row.size(); ++x) {
+        const std::uint32_t pixel = BlueGreenRed(row[x]);
+        *out++ = static_cast<std::uint8_t>(pixel);
+        *out++ = static_cast<std::uint8_t>(pixel >> 8);
+        *out++ = static_cast<std::uint8_t>(pixel >> 16);
+    }
+}
+
+// One row of samples as the file holds it, padded with zeros to `stride` bytes.
+void WriteRow(ByteSink& sink, std::span<const std::uint32_t> row, int depth, std::size_t stride) {
+    std::uint8_t* out = sink.Grow(stride);  // zeroed, so the padding needs no writing
+    switch (depth) {
+        case 8:
+            for (const std::uint32_t sample : row) {
+                *out++ = static_cast<std::uint8_t>(sample);
+            }
+            break;
+        case 16:
+            for (const std::uint32_t sample : row) {
+                *out++ = static_cast<std::uint8_t>(sample);
+                *out++ = static_cast<std::uint8_t>(sample >> 8);
+            }
+            break;
+        case 24:
+            WriteColours(row, out);
+            break;
+        case 32:
+            for (const std::uint32_t sample : row) {
+                *out++ = static_cast<std::uint8_t>(sample);
+                *out++ = static_cast<std::uint8_t>(sample >> 8);
+                *out++ = static_cast<std::uint8_t>(sample >> 16);
+                *out++ = static_cast<std::uint8_t>(sample >> 24);
+            }
+            break;
+        default: {  // 1, 4: several samples to a byte, the first in the highest bits
+            const auto perByte = static_cast<std::size_t>(8 / depth);
+            for (std::size_t x = 0; x < row.size(); ++x) {
+                const int shift = 8 - depth * static_cast<int>(x % perByte + 1);
+                out[x / perByte] |= static_cast<std::uint8_t>(row[x] << shift);
+            }
+            break;
+        }
     }
 }
 

@@ -21,6 +21,13 @@ class ByteSink {
         U16(value);
         U16(value >> 16);
     }
+    // Appends `count` zero bytes and returns where they start, to be written in place; valid
+    // until the next append.
+    [[nodiscard]] std::uint8_t* Grow(std::size_t count) {
+        const std::size_t at = mBytes.size();
+        mBytes.resize(at + count);
+        return mBytes.data() + at;
+    }
     [[nodiscard]] std::vector<std::uint8_t> Take() { return std::move(mBytes); }
 
   private:

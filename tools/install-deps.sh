@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
   help2man man-db appstream lintian poppler-utils
   clang libclang-rt-14-dev
+  python3-pyatspi at-spi2-core dbus
 )
 
 missing=()

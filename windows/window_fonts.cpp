@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "font_families.h"
+
 namespace zorvane {
 
 namespace {
@@ -23,8 +25,11 @@ QFont ArialFont(int pixelSize, FontStyle style) {
 }
 
 QFont SansSerifFont(int pixelSize, FontStyle style) {
-    return MakeFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixelSize,
-                    style);
+    // Hardly any system has MS Sans Serif; looking it up in vain would cost the start-up more
+    // than any label does.
+    return MakeFont(
+        InstalledFirst({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}),
+        pixelSize, style);
 }
 
 }  // namespace zorvane

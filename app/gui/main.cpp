@@ -24,7 +24,7 @@ void ShowFatalError(const std::string& message) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    zorvane::NameApplication();
+    zorvane::SetUpApplication();
     try {
         RunWindows();
     } catch (const std::exception& error) {

@@ -5,15 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "built_in_icon_style.h"
 #include "error_box.h"
 #include "image_folder.h"
 #include "workbench_pages.h"
 
 namespace zorvane {
 
-void NameApplication() {
+void SetUpApplication() {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle.data()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvane.Zorvane"));
+    QApplication::setStyle(new BuiltInIconStyle(QApplication::style()));
 }
 
 MainWindowSetup DesktopSetup() {
@@ -25,13 +27,10 @@ MainWindowSetup DesktopSetup() {
 }
 
 ProgramWindows::ProgramWindows(MainWindowSetup setup)
-    : mForm1(std::move(setup)),
-      mAboutBox(&mForm1),
-      mForm2(&mForm1),
-      mForm3(&mForm1),
-      mWorkbench(&mForm1) {
-    mForm1.SetSideWindowOpeners([this] { mAboutBox.ShowModal(); }, [this] { mForm2.ShowModal(); },
-                                [this] { mForm3.ShowModal(); });
+    : mForm1(std::move(setup)), mWorkbench(&mForm1) {
+    mForm1.SetSideWindowOpeners([this] { MadeOnce(mAboutBox).ShowModal(); },
+                                [this] { MadeOnce(mForm2).ShowModal(); },
+                                [this] { MadeOnce(mForm3).ShowModal(); });
     std::vector<ToolMenuItem> tools;
     for (const workbench::PageEntry& page : workbench::WorkbenchPages()) {
         tools.push_back({page.menuText, [this, key = page.key] { mWorkbench.Open(key); }});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "about_box.h"
 #include "colour_table_window.h"
 #include "main_window_logic.h"
@@ -9,14 +11,17 @@
 
 namespace zorvane {
 
-// Names the application for the desktop; call it right after making the QApplication.
-void NameApplication();
+// Names the application for the desktop and sets its style; call it right after making the
+// QApplication.
+void SetUpApplication();
 
 // The setup of the running program: its own path and the user's home folder.
 [[nodiscard]] MainWindowSetup DesktopSetup();
 
-// The program's four windows, made once in this order and alive until it ends; the side windows
-// open from the main window's commands. The Tools window is made on its first opening only.
+// The program's windows, each made once and alive until it ends. The side windows open from the
+// main window's commands and are made when first opened, so start-up does not pay for them; from
+// then on they keep their state and place between openings. The Tools window's opener makes it on
+// its first opening only.
 class ProgramWindows {
   public:
     explicit ProgramWindows(MainWindowSetup setup);
@@ -25,10 +30,18 @@ class ProgramWindows {
     [[nodiscard]] workbench::WorkbenchOpener& Workbench() { return mWorkbench; }
 
   private:
+    template <typename Window>
+    Window& MadeOnce(std::unique_ptr<Window>& window) {
+        if (!window) {
+            window = std::make_unique<Window>(&mForm1);
+        }
+        return *window;
+    }
+
     TForm1 mForm1;
-    TAboutBox mAboutBox;
-    TForm2 mForm2;
-    TForm3 mForm3;
+    std::unique_ptr<TAboutBox> mAboutBox;
+    std::unique_ptr<TForm2> mForm2;
+    std::unique_ptr<TForm3> mForm3;
     workbench::WorkbenchOpener mWorkbench;
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <vector>
 
 #include "button_faces.h"
 #include "clickable_label.h"
@@ -126,15 +127,16 @@ void TForm1::BuildControls() {
     TransparentLabel(client, "Label2", QStringLiteral("Current Value"), 43, 185, 88, 16,
                      ArialFont(13, FontStyle::Bold))
         ->setAlignment(Qt::AlignCenter);
-    TransparentLabel(client, "Label3", QStringLiteral("Blue"), 27, 145, 25, 15,
-                     ArialFont(12, FontStyle::Bold));
-    TransparentLabel(client, "Label4", QStringLiteral("Neutral"), 27, 121, 41, 15,
-                     ArialFont(12, FontStyle::Bold));
+    QLabel* blueLabel = TransparentLabel(client, "Label3", QStringLiteral("Blue"), 27, 145, 25, 15,
+                                         ArialFont(12, FontStyle::Bold));
+    QLabel* neutralLabel = TransparentLabel(client, "Label4", QStringLiteral("Neutral"), 27, 121,
+                                            41, 15, ArialFont(12, FontStyle::Bold));
 
     mPanel1 = Place(new QFrame(client), "Panel1", 72, 84, 313, 82);
     mPanel1->setAutoFillBackground(true);
     mPanel1->setPalette(QPalette(Qt::black, Qt::black));
     mImage1 = Place(new ClickableLabel(mPanel1), "Image1", 7, 7, 0, 0);
+    mImage1->setAccessibleName(QStringLiteral("Resistor picture"));
 
     mButton1 = Button(client, "Button1", QStringLiteral("New Value"), 229, 218, 108, 42);
     mPanel2 = RaisedPanel(new ClickableLabel(client), "Panel2", 137, 180, 185, 26);
@@ -160,6 +162,9 @@ void TForm1::BuildControls() {
 
     mRadioButton1 = ColouredRadio(client, "RadioButton1", 9, 121, 15, kNeutralRadioColour);
     mRadioButton2 = ColouredRadio(client, "RadioButton2", 8, 144, 17, kBlueRadioColour);
+    // The captionless body-colour buttons take their names from the labels beside them.
+    neutralLabel->setBuddy(mRadioButton1);
+    blueLabel->setBuddy(mRadioButton2);
 }
 
 void TForm1::BuildColourPanel() {
@@ -192,6 +197,7 @@ void TForm1::BuildColourPanel() {
         label->setFont(ArialFont(11, FontStyle::Bold));
         label->move(place.labelLeft, place.labelTop);
         label->adjustSize();
+        label->setBuddy(button);
     }
 
     mButton2 = Button(mColourPanel, "Button2", QStringLiteral("CLEAR"), 34, 198, 89, 25);
@@ -201,9 +207,15 @@ void TForm1::BuildColourPanel() {
 }
 
 void TForm1::SetTabOrder() {
-    QWidget* order[] = {mButton1, mBitBtn1, mSaveBtn,      mBatchBtn,     mSetTol5, mSetTol10,
-                        mBand3,   mBand4,   mRadioButton1, mRadioButton2, mButton2, mBitBtn2};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    std::vector<QWidget*> order = {mButton1,  mBitBtn1, mSaveBtn, mBatchBtn,     mSetTol5,
+                                   mSetTol10, mBand3,   mBand4,   mRadioButton1, mRadioButton2};
+    // The colour buttons column by column, as they stand, then CLEAR and CLOSE.
+    for (const auto& place : kColourButtonPlaces) {
+        order.push_back(mColourButtons[static_cast<std::size_t>(place.tag)]);
+    }
+    order.push_back(mButton2);
+    order.push_back(mBitBtn2);
+    for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
 }

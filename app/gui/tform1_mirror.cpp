@@ -11,6 +11,7 @@
 #include "bitmap_image.h"
 #include "clickable_label.h"
 #include "colour_button.h"
+#include "picture_description.h"
 #include "tform1.h"
 
 namespace zorvane {
@@ -71,6 +72,10 @@ void TForm1::Mirror() {
         mShownPictureVersion = state.image1Version;
         mImage1->setPixmap(QPixmap::fromImage(ToQImage(state.image1)));
         mImage1->resize(state.image1.Width(), state.image1.Height());
+    }
+    const QString description = QString::fromStdString(PictureDescription(state));
+    if (mImage1->accessibleDescription() != description) {
+        mImage1->setAccessibleDescription(description);
     }
 
     const Decoder& decoder = mLogic.DecodeState();

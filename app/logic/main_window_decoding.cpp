@@ -52,7 +52,12 @@ void MainWindowLogic::B0Click(int tag, TColor colour) {
     mDecoder.Click(mState.bandCode, tag, colour, panels, calls);
     for (const auto& call : calls) {
         ApplyPaintCall(call);
+        if (call.op == PaintOp::FillBand || call.op == PaintOp::DrawSilver ||
+            call.op == PaintOp::DrawGold) {
+            MarkSlot(static_cast<int>(call.argument), tag);
+        }
     }
+    mState.pictureValue = mDecoder.DecodedValue();
     mState.panel2 = std::move(panels.panel2);
     mState.panel5 = std::move(panels.panel5);
 }

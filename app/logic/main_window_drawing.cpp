@@ -24,6 +24,7 @@ void MainWindowLogic::DrawResistor(const std::string& text) {
         return;
     }
     ShowPicture();
+    mState.pictureValue = text;
     const std::string figure = FigureText(text);
     mState.panel5.clear();
     const auto bands = EncodeBands(figure, mState.bandCode);
@@ -54,6 +55,7 @@ void MainWindowLogic::PaintBand(int position, TColor colour, int index) {
         case 1:
         case 2:
             mCanvas.FillBand(position);
+            MarkSlot(position, index);
             break;
         case 3:
         case 4:
@@ -64,6 +66,7 @@ void MainWindowLogic::PaintBand(int position, TColor colour, int index) {
             } else {
                 mCanvas.FillBand(position);
             }
+            MarkSlot(position, index);
             break;
         default:
             break;
@@ -72,23 +75,53 @@ void MainWindowLogic::PaintBand(int position, TColor colour, int index) {
     if (mState.bandCode == BandCode::FourBand) {
         if (mState.tolerance == ToleranceChoice::First) {
             mCanvas.DrawGold(4);
+            MarkSlot(4, kGold);
         } else {
             mCanvas.DrawSilver(4);
+            MarkSlot(4, kSilver);
         }
     } else {
         mCanvas.FillBand(5);
+        MarkSlot(5, BandIndexOf(mToleranceColour));
     }
     ShowPicture();
 }
 
+void MainWindowLogic::MarkSlot(int slot, std::optional<int> index) {
+    mState.pictureBands.at(static_cast<std::size_t>(slot - 1)) = index;
+}
+
+std::optional<int> MainWindowLogic::BandIndexOf(TColor colour) const {
+    for (std::size_t index = 0; index < mBandColour.size(); ++index) {
+        if (mBandColour[index] == colour) {
+            return static_cast<int>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+void MainWindowLogic::ForgetPictureBands() {
+    mState.pictureBands = {};
+    mState.pictureValue.clear();
+}
+
 void MainWindowLogic::ShowPicture() {
-    mState.image1 = mCanvas.Picture();
+    if (mSetup.showsPicture) {
+        mState.image1 = mCanvas.Picture();
+    }
     mState.image1HasPicture = true;
     ++mState.image1Version;
 }
 
+const Bitmap& MainWindowLogic::ShownPicture() const {
+    // Without a window the picture is read only once a drawing is done, when the working picture
+    // is still what the last ShowPicture showed.
+    return mSetup.showsPicture ? mState.image1 : mCanvas.Picture();
+}
+
 void MainWindowLogic::LoadBody() {
     mCanvas.LoadBody(mState.body == BodyColour::Neutral ? kNeutralBody : kBlueBody);
+    ForgetPictureBands();
     ShowPicture();
 }
 
@@ -98,6 +131,7 @@ void MainWindowLogic::LoadOverlays() {
 
 void MainWindowLogic::LoadBodyOfChoice(BodyColour body) {
     mCanvas.LoadBodyUnsized(body == BodyColour::Neutral ? kNeutralBody : kBlueBody);
+    ForgetPictureBands();
     ShowPicture();
     DrawResistor(mDecodeMode == 0 ? mCurrentValue : mDecoder.DecodedValue());
 }

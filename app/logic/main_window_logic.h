@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "batch_commit.h"
@@ -25,6 +26,9 @@ struct MainWindowSetup {
     std::string executablePath;            // decides the image folder
     std::string defaultImageDir;           // the built-in image folder, ending in the separator
     char separator = '/';
+    // False where no window shows the picture (the command line): ShowPicture then copies
+    // nothing, State().image1 stays empty, and the shown picture is the working picture itself.
+    bool showsPicture = true;
 };
 
 class MainWindowLogic {
@@ -76,6 +80,8 @@ class MainWindowLogic {
     [[nodiscard]] const MainWindowState& State() const { return mState; }
     [[nodiscard]] const Decoder& DecodeState() const { return mDecoder; }
     [[nodiscard]] const ResistorCanvas& Canvas() const { return mCanvas; }
+    // What Image1 shows: the picture of the last ShowPicture.
+    [[nodiscard]] const Bitmap& ShownPicture() const;
     [[nodiscard]] const std::string& CurrentValue() const { return mCurrentValue; }
     [[nodiscard]] const std::string& ImageDir() const { return mImageDir; }
     [[nodiscard]] bool BatchRun() const { return mBatchRun; }
@@ -88,6 +94,10 @@ class MainWindowLogic {
     void ShowErrorBox(const std::string& message);
     void LoadBodyOfChoice(BodyColour body);
     void ApplyPaintCall(const PaintCall& call);
+    // Records which colour a band slot (1 to 5) shows now; none when it is not one of the bands.
+    void MarkSlot(int slot, std::optional<int> index);
+    [[nodiscard]] std::optional<int> BandIndexOf(TColor colour) const;
+    void ForgetPictureBands();
 
     MainWindowSetup mSetup;
     UserPrompts& mPrompts;

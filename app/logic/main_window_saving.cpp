@@ -34,10 +34,10 @@ void MainWindowLogic::SaveBtnClick() {
         return;
     }
     if (mBatchCommit != nullptr) {
-        mBatchCommit->Add(EncodeBmp(mState.image1), SaveFilePath());
+        mBatchCommit->Add(EncodeBmp(ShownPicture()), SaveFilePath());
         return;
     }
-    SaveBmpFile(mState.image1, SaveFilePath());
+    SaveBmpFile(ShownPicture(), SaveFilePath());
 }
 
 void MainWindowLogic::BatchBtnClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "bitmap.h"
@@ -17,6 +19,7 @@ inline constexpr int kDecodeWidth = 621;
 inline constexpr int kCloseLeftAtStart = 360;
 inline constexpr int kCloseLeftDrawing = 368;
 inline constexpr int kCloseLeftDecode = 192;
+inline constexpr std::size_t kPictureSlots = 5;
 
 // Everything the main window shows that its logic decides. The window mirrors it into widgets
 // after every handler.
@@ -42,6 +45,11 @@ struct MainWindowState {
     Bitmap image1;
     bool image1HasPicture = false;
     std::uint64_t image1Version = 0;  // raised by every ShowPicture, so the window copies only news
+    // What the working picture shows, for assistive technology: the colour index painted into
+    // each band slot (1 to 5), none where the bare body shows, and the value those bands stand
+    // for, empty while it is not known.
+    std::array<std::optional<int>, kPictureSlots> pictureBands{};
+    std::string pictureValue;
 };
 
 }  // namespace zorvane

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "font_families.h"
 #include "resistor_glyph.h"
 
 namespace zorvane {
@@ -31,18 +32,16 @@ const QColor kGradientBottom(0, 128, 192);
 
 QImage Logo() {
     QImage logo(kWidth, kHeight, QImage::Format_RGB888);
+    QPainter painter(&logo);
     for (int y = 0; y < kHeight; ++y) {
-        const QColor colour = GradientAt(kLogoTop + y);
-        for (int x = 0; x < kWidth; ++x) {
-            logo.setPixelColor(x, y, colour);
-        }
+        painter.fillRect(0, y, kWidth, 1, GradientAt(kLogoTop + y));
     }
 
-    QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
+    font.setFamilies(InstalledFirst({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     font.setPixelSize(25);

@@ -1,9 +1,9 @@
 #include "resistor_icon.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 
+#include "painted_icon_engine.h"
 #include "resistor_glyph.h"
 
 namespace zorvane {
@@ -32,11 +32,7 @@ QImage ResistorIcon(int size) {
 }
 
 QIcon AppIcon() {
-    QIcon icon;
-    for (const int size : kAppIconSizes) {
-        icon.addPixmap(QPixmap::fromImage(ResistorIcon(size)));
-    }
-    return icon;
+    return QIcon(new PaintedIconEngine({kAppIconSizes.begin(), kAppIconSizes.end()}, ResistorIcon));
 }
 
 }  // namespace zorvane

@@ -14,7 +14,8 @@ inline constexpr std::array<int, 7> kAppIconSizes{16, 24, 32, 48, 64, 128, 256};
 // diagonally from bottom left to top right, on a transparent square of `size` pixels.
 [[nodiscard]] QImage ResistorIcon(int size);
 
-// The icon at every size in kAppIconSizes. Needs a QGuiApplication.
+// The icon at every size in kAppIconSizes, each painted when first asked for. Needs a
+// QGuiApplication.
 [[nodiscard]] QIcon AppIcon();
 
 }  // namespace zorvane

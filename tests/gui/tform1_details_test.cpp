@@ -1,6 +1,7 @@
-// The main window's finer points: colours, place, glyph size and the shared Alt+C key.
+// The main window's finer points: colours, place, glyph size, icon and the shared Alt+C key.
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,8 @@
 
 #include "fake_prompts.h"
 #include "placement.h"
+#include "program_windows.h"
+#include "resistor_icon.h"
 #include "scratch_setup.h"
 #include "tform1.h"
 
@@ -44,6 +47,9 @@ class TForm1DetailsTest : public QObject {
     void bodyColourRadioShowsItsColour();
     void windowOpensCentredOnTheWholeScreen();
     void closeGlyphIsEighteenPixelsSquare();
+    void windowIconIsTheResistorAtEverySize();
+    void programsStyleDrawsTheWindowAsFusionDoes_data();
+    void programsStyleDrawsTheWindowAsFusionDoes();
     void altCInDecodeModeLeavesDecodeMode_data();
     void altCInDecodeModeLeavesDecodeMode();
     void altCInDrawingModeClosesTheWindow_data();
@@ -93,6 +99,47 @@ void TForm1DetailsTest::closeGlyphIsEighteenPixelsSquare() {
     auto* close = window.Find<QPushButton>("BitBtn2");
     QCOMPARE(close->iconSize(), QSize(18, 18));
     QCOMPARE(close->icon().actualSize(QSize(18, 18)), QSize(18, 18));
+}
+
+void TForm1DetailsTest::windowIconIsTheResistorAtEverySize() {
+    Window window;
+    window.Open();
+    const QIcon icon = window.form->windowIcon();
+    QList<QSize> expected;
+    for (const int size : kAppIconSizes) {
+        expected.append(QSize(size, size));
+    }
+    // What a window manager is handed: every size, each the resistor painted at that size.
+    QCOMPARE(icon.availableSizes(), expected);
+    for (const int size : kAppIconSizes) {
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+        const QImage painted = ResistorIcon(size);
+        QCOMPARE(shown.convertToFormat(painted.format()), painted);
+    }
+}
+
+void TForm1DetailsTest::programsStyleDrawsTheWindowAsFusionDoes_data() {
+    QTest::addColumn<bool>("decodeMode");
+    QTest::newRow("drawing mode") << false;
+    QTest::newRow("decode mode") << true;
+}
+
+void TForm1DetailsTest::programsStyleDrawsTheWindowAsFusionDoes() {
+    QFETCH(bool, decodeMode);
+    const auto look = [decodeMode] {
+        Window window;
+        window.Open();
+        if (decodeMode) {
+            window.EnterDecodeMode();
+        }
+        return window.form->grab().toImage();
+    };
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QImage fusion = look();
+    SetUpApplication();
+    const QImage programs = look();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QCOMPARE(programs, fusion);
 }
 
 void TForm1DetailsTest::altCInDecodeModeLeavesDecodeMode_data() {

@@ -92,6 +92,8 @@ class TForm1DialogsTest : public QObject {
     void newValueDialogAnswers();
     void menuCommandsOpenTheirWindowModally_data();
     void menuCommandsOpenTheirWindowModally();
+    void sideWindowIsMadeWhenFirstOpenedThenKept_data();
+    void sideWindowIsMadeWhenFirstOpenedThenKept();
 };
 
 void TForm1DialogsTest::newValueDialogAsksWithTheDefaultSelected() {
@@ -202,6 +204,54 @@ void TForm1DialogsTest::menuCommandsOpenTheirWindowModally() {
     QCOMPARE(program.Text("Panel5"), panel5);
     QCOMPARE(program.Find<QWidget>("ColourPanel")->isVisible(), colourPanel);
     QCOMPARE(program.Find<QWidget>("SaveBtn")->isVisible(), saveButton);
+}
+
+void TForm1DialogsTest::sideWindowIsMadeWhenFirstOpenedThenKept_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "About1"
+                           << "AboutBox";
+    QTest::newRow("Show Table") << "ShowTable1"
+                                << "Form2";
+}
+
+void TForm1DialogsTest::sideWindowIsMadeWhenFirstOpenedThenKept() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    Program program;
+    program.Open();
+    // Start-up makes none of them.
+    for (const char* name : {"AboutBox", "Form2", "Form3"}) {
+        QVERIFY2(program.Form().findChild<QWidget*>(QString::fromLatin1(name)) == nullptr, name);
+    }
+
+    QWidget* first = nullptr;
+    QPoint movedTo;
+    {
+        const ModalWatcher watcher([&](QWidget* shown) {
+            first = shown;
+            shown->move(shown->pos() + QPoint(17, 11));
+            movedTo = shown->pos();
+            shown->close();
+        });
+        program.Form().findChild<QAction*>(action)->trigger();
+    }
+    QVERIFY(first != nullptr);
+    QCOMPARE(first->objectName(), window);
+
+    QWidget* second = nullptr;
+    QPoint reopenedAt;
+    {
+        const ModalWatcher watcher([&](QWidget* shown) {
+            second = shown;
+            reopenedAt = shown->pos();
+            shown->close();
+        });
+        program.Form().findChild<QAction*>(action)->trigger();
+    }
+    QCOMPARE(second, first);
+    QCOMPARE(reopenedAt, movedTo);
+    QCOMPARE(program.Form().findChildren<QWidget*>(window).size(), 1);
 }
 
 }  // namespace zorvane

@@ -78,7 +78,11 @@ void TForm1WiringTest::tabOrder() {
         QStringLiteral("Button1"),      QStringLiteral("BitBtn1"), QStringLiteral("SaveBtn"),
         QStringLiteral("BatchBtn"),     QStringLiteral("SetTol5"), QStringLiteral("SetTol10"),
         QStringLiteral("Band3"),        QStringLiteral("Band4"),   QStringLiteral("RadioButton1"),
-        QStringLiteral("RadioButton2"), QStringLiteral("Button2"), QStringLiteral("BitBtn2"),
+        QStringLiteral("RadioButton2"), QStringLiteral("B0"),      QStringLiteral("B1"),
+        QStringLiteral("B2"),           QStringLiteral("B3"),      QStringLiteral("B4"),
+        QStringLiteral("B10"),          QStringLiteral("B5"),      QStringLiteral("B6"),
+        QStringLiteral("B7"),           QStringLiteral("B8"),      QStringLiteral("B9"),
+        QStringLiteral("B11"),          QStringLiteral("Button2"), QStringLiteral("BitBtn2"),
         QStringLiteral("Button1")};
     OpenForm window;
     window.Open();

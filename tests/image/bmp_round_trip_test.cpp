@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                  74, 7},
         FormCase{"Rgb24", 5, 3, DirectForm(24, kUp), 0x1000000, 102, 0},
         FormCase{"Rgb24TopDown", 1, 4, DirectForm(24, kDown), 0x1000000, 70, 0},
+        // Rows are written four pixels at a time: whole groups, and three left over.
+        FormCase{"Rgb24WholeGroups", 8, 2, DirectForm(24, kUp), 0x1000000, 102, 0},
+        FormCase{"Rgb24ThreeLeftOver", 7, 3, DirectForm(24, kUp), 0x1000000, 126, 0},
         FormCase{"Rgb32", 3, 2, DirectForm(32, kUp), 0x1000000, 78, 0},
         FormCase{"Fields32Default", 2, 3, FieldsForm(32, 0x00FF0000, 0x0000FF00, 0x000000FF, kUp),
                  0x1000000, 90, 0},

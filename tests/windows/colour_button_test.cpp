@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +36,12 @@ class ColourButtonTest : public QObject {
     void paintsTheCaptionInItsColour_data();
     void paintsTheCaptionInItsColour();
     void paintsFaceAndPicture();
+    void keys_data();
+    void keys();
+    void spaceHeldDownClicksOnceOnRelease();
+    void focusShowsADottedFrameInTheCaptionColour();
+    void accessiblePressActsAsAClick_data();
+    void accessiblePressActsAsAClick();
 };
 
 void ColourButtonTest::click_data() {
@@ -157,6 +165,118 @@ void ColourButtonTest::paintsFaceAndPicture() {
     QCOMPARE(withPicture.pixelColor(11, 11), QColor(Qt::magenta));
     QCOMPARE(withPicture.pixelColor(4, 4), QColor(Qt::magenta));
     QCOMPARE(withPicture.pixelColor(1, 11), QColor(0xFF, 0xCF, 0x3B));
+}
+
+void ColourButtonTest::keys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("expectedClicks");
+
+    QTest::newRow("Space") << int{Qt::Key_Space} << Qt::KeyboardModifiers{} << true << 1;
+    QTest::newRow("Space on a disabled button")
+        << int{Qt::Key_Space} << Qt::KeyboardModifiers{} << false << 0;
+    QTest::newRow("Ctrl+Space") << int{Qt::Key_Space} << Qt::KeyboardModifiers{Qt::ControlModifier}
+                                << true << 0;
+    QTest::newRow("Return") << int{Qt::Key_Return} << Qt::KeyboardModifiers{} << true << 0;
+    QTest::newRow("X") << int{Qt::Key_X} << Qt::KeyboardModifiers{} << true << 0;
+}
+
+void ColourButtonTest::keys() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, enabled);
+    QFETCH(int, expectedClicks);
+
+    ColourButton button(4, 0x00FFFF);
+    button.setEnabled(enabled);
+    QSignalSpy spy(&button, &ColourButton::clicked);
+    QTest::keyClick(&button, static_cast<Qt::Key>(key), modifiers);
+
+    QCOMPARE(spy.count(), expectedClicks);
+    if (expectedClicks == 1) {
+        QCOMPARE(spy.at(0).at(0).toInt(), 4);
+        QCOMPARE(spy.at(0).at(1).value<std::uint32_t>(), std::uint32_t{0x00FFFF});
+    }
+    QVERIFY(!button.IsDown());
+}
+
+void ColourButtonTest::spaceHeldDownClicksOnceOnRelease() {
+    ColourButton button(2, 0x0000FF);
+    QSignalSpy spy(&button, &ColourButton::clicked);
+    const QImage up = button.grab().toImage();
+
+    QTest::sendKeyEvent(QTest::Press, &button, Qt::Key_Space, ' ', Qt::NoModifier);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                          true);
+        QCoreApplication::sendEvent(&button, &release);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QCoreApplication::sendEvent(&button, &press);
+    }
+    QVERIFY(button.IsDown());
+    QCOMPARE(spy.count(), 0);
+    // Held down by the key, the button looks as it does held down by the mouse.
+    const QImage keyDown = button.grab().toImage();
+    QTest::sendKeyEvent(QTest::Release, &button, Qt::Key_Space, ' ', Qt::NoModifier);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(11, 11));
+    QCOMPARE(keyDown, button.grab().toImage());
+    QVERIFY(keyDown != up);
+
+    QCOMPARE(spy.count(), 1);
+}
+
+void ColourButtonTest::focusShowsADottedFrameInTheCaptionColour() {
+    QWidget window;
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    auto* button = new ColourButton(0, 0x000000, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    const QImage unfocused = button->grab().toImage();
+
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    // Black's caption colour is white: the frame's dots are white on the black face.
+    int white = 0;
+    for (int x = 3; x < 20; ++x) {
+        white += focused.pixelColor(x, 2) == QColor(Qt::white) ? 1 : 0;
+    }
+    QVERIFY2(white >= 5, qPrintable(QString::number(white)));
+    QCOMPARE(focused.pixelColor(11, 11), QColor(Qt::black));
+
+    other->setFocus();
+    QTRY_VERIFY(!button->hasFocus());
+    QCOMPARE(button->grab().toImage(), unfocused);
+}
+
+void ColourButtonTest::accessiblePressActsAsAClick_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("expectedClicks");
+    QTest::newRow("enabled") << true << 1;
+    QTest::newRow("disabled") << false << 0;
+}
+
+void ColourButtonTest::accessiblePressActsAsAClick() {
+    QFETCH(bool, enabled);
+    QFETCH(int, expectedClicks);
+
+    ColourButton button(9, 0xFFFFFF);
+    button.setEnabled(enabled);
+    QSignalSpy spy(&button, &ColourButton::clicked);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->state().disabled, !enabled);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(spy.count(), expectedClicks);
+    if (expectedClicks == 1) {
+        QCOMPARE(spy.at(0).at(0).toInt(), 9);
+        QCOMPARE(spy.at(0).at(1).value<std::uint32_t>(), std::uint32_t{0xFFFFFF});
+    }
 }
 
 QTEST_MAIN(ColourButtonTest)
