@@ -17,7 +17,8 @@ namespace zorvane::bench {
 
 namespace {
 
-constexpr double kDurableGoal = 1.5;
+constexpr double kWindowGoal = 1.5;
+constexpr double kCommandLineGoal = 1.3;
 constexpr int kPairs = 7;
 const std::filesystem::path kCopy = "/usr/bin/cp";
 const std::filesystem::path kSync = "/usr/bin/sync";
@@ -47,7 +48,7 @@ void CliE192AgainstCopy(benchmark::State& state, const std::filesystem::path& cl
                                  {}};
         // The warm-up runs make the files that every timed run then replaces.
         PairedOptions options;
-        options.goal = kDurableGoal;
+        options.goal = kCommandLineGoal;
         options.minSideSeconds = 0;
         RunPaired(
             state, [&] { (void)RunChild(batch); }, [&] { CopyAndSync(pictures, copies); }, options);
@@ -69,7 +70,7 @@ void WindowE24AgainstCopy(benchmark::State& state) {
         DrawingLogic drawing(pictures);
         MainWindowLogic& logic = drawing.Logic();
         PairedOptions options;
-        options.goal = kDurableGoal;
+        options.goal = kWindowGoal;
         options.minSideSeconds = 0;
         RunPaired(
             state, [&] { logic.BatchBtnClick(); }, [&] { CopyAndSync(pictures, copies); }, options);
