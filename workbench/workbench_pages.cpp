@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "code_page.h"
+#include "combinations_page.h"
 #include "nearest_page.h"
 #include "smd_page.h"
 
@@ -25,6 +26,8 @@ std::span<const PageEntry> WorkbenchPages() {
          &SmdPage::Icon, &Make<SmdPage>},
         {QStringLiteral("nearest"), QStringLiteral("&Nearest Standard Value..."),
          QStringLiteral("Nearest Value"), &NearestPage::Icon, &Make<NearestPage>},
+        {QStringLiteral("combinations"), QStringLiteral("Com&binations..."),
+         QStringLiteral("Combinations"), &CombinationsPage::Icon, &Make<CombinationsPage>},
     };
     return pages;
 }

@@ -85,8 +85,9 @@ void ToolsMenuTest::toolsItemsStandInOrder() {
     for (const QAction* action : program.Tools()->actions()) {
         items << (action->isSeparator() ? QStringLiteral("|") : action->text());
     }
-    QCOMPARE(items, (QStringList{"Resistor &Code...", "&SMD Marking...",
-                                 "&Nearest Standard Value...", "|", "Resistors in &Parallel..."}));
+    QCOMPARE(items,
+             (QStringList{"Resistor &Code...", "&SMD Marking...", "&Nearest Standard Value...",
+                          "Com&binations...", "|", "Resistors in &Parallel..."}));
 }
 
 void ToolsMenuTest::startUpMakesNoToolsWindow() {
@@ -111,6 +112,8 @@ void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage_data() {
                          << "smd";
     QTest::newRow("nearest") << "&Nearest Standard Value..."
                              << "nearest";
+    QTest::newRow("combinations") << "Com&binations..."
+                                  << "combinations";
 }
 
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {
