@@ -4,6 +4,7 @@
 
 #include "code_page.h"
 #include "combinations_page.h"
+#include "divider_page.h"
 #include "nearest_page.h"
 #include "smd_page.h"
 
@@ -28,6 +29,8 @@ std::span<const PageEntry> WorkbenchPages() {
          QStringLiteral("Nearest Value"), &NearestPage::Icon, &Make<NearestPage>},
         {QStringLiteral("combinations"), QStringLiteral("Com&binations..."),
          QStringLiteral("Combinations"), &CombinationsPage::Icon, &Make<CombinationsPage>},
+        {QStringLiteral("divider"), QStringLiteral("&Divider..."), QStringLiteral("Divider"),
+         &DividerPage::Icon, &Make<DividerPage>},
     };
     return pages;
 }

@@ -87,7 +87,7 @@ void ToolsMenuTest::toolsItemsStandInOrder() {
     }
     QCOMPARE(items,
              (QStringList{"Resistor &Code...", "&SMD Marking...", "&Nearest Standard Value...",
-                          "Com&binations...", "|", "Resistors in &Parallel..."}));
+                          "Com&binations...", "&Divider...", "|", "Resistors in &Parallel..."}));
 }
 
 void ToolsMenuTest::startUpMakesNoToolsWindow() {
@@ -114,6 +114,8 @@ void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage_data() {
                              << "nearest";
     QTest::newRow("combinations") << "Com&binations..."
                                   << "combinations";
+    QTest::newRow("divider") << "&Divider..."
+                             << "divider";
 }
 
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {
