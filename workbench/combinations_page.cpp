@@ -4,9 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -25,6 +21,7 @@
 #include "combination_lines.h"
 #include "latest_search.h"
 #include "letter_notation.h"
+#include "list_files.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
 #include "painted_icon.h"
@@ -39,13 +36,10 @@ const QString kTargetKey = QStringLiteral("target");
 const QString kPartsKey = QStringLiteral("parts");
 const QString kMostKey = QStringLiteral("most");
 const QString kStockKey = QStringLiteral("stock");
-const QString kStockFolderKey = QStringLiteral("stockFolder");
 
 // The choice of parts that stands for the user's stock list, after the series.
 const QString kMyStock = QStringLiteral("My stock");
 constexpr int kStockChoice = -1;
-
-const QString kStockFiles = QStringLiteral("Text files (*.txt);;All files (*)");
 
 constexpr int kDefaultMost = 3;
 
@@ -297,40 +291,19 @@ void CombinationsPage::MarkStockLine(std::size_t line) {
 }
 
 void CombinationsPage::LoadStock() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Load Stock List"),
-                                     Stored(kStockFolderKey, QString()).toString(), kStockFiles);
-    if (path.isEmpty()) {
-        return;
+    const ListFileResult loaded = LoadListFile(this, Settings(), Key(QStringLiteral("stockFolder")),
+                                               QStringLiteral("Load Stock List"));
+    if (loaded.done) {
+        mStock->setPlainText(loaded.text);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        mStockMessage->setText(QStringLiteral("%1 cannot be read: %2")
-                                   .arg(QFileInfo(path).fileName(), file.errorString()));
-        return;
-    }
-    Store(kStockFolderKey, QFileInfo(path).absolutePath());
-    mStock->setPlainText(QString::fromUtf8(file.readAll()));
+    mStockMessage->setText(loaded.error);
 }
 
 void CombinationsPage::SaveStock() {
-    const QString folder = Stored(kStockFolderKey, QString()).toString();
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save Stock List"),
-        QFileInfo(folder, QStringLiteral("stock.txt")).filePath(), kStockFiles);
-    if (path.isEmpty()) {
-        return;
-    }
-    // Written whole or not at all: a full disk leaves the old list as it was.
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text) &&
-                       file.write(mStock->toPlainText().toUtf8()) >= 0 && file.commit();
-    if (!saved) {
-        mStockMessage->setText(QStringLiteral("%1 cannot be written: %2")
-                                   .arg(QFileInfo(path).fileName(), file.errorString()));
-        return;
-    }
-    Store(kStockFolderKey, QFileInfo(path).absolutePath());
+    const ListFileResult saved = SaveListFile(this, Settings(), Key(QStringLiteral("stockFolder")),
+                                              QStringLiteral("Save Stock List"),
+                                              QStringLiteral("stock.txt"), mStock->toPlainText());
+    mStockMessage->setText(saved.error);
 }
 
 void CombinationsPage::CopyRows() {

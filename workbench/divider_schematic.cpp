@@ -13,13 +13,13 @@ DividerSchematic::DividerSchematic(QWidget* parent) : QWidget(parent) {
 
 QSize DividerSchematic::sizeHint() const {
     const int line = fontMetrics().height();
-    return {line * 7, line * 13};
+    return {line * 9, line * 13};
 }
 
 void DividerSchematic::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double unit = std::min(width() / 7.0, height() / 13.0);
+    const double unit = std::min(width() / 9.0, height() / 13.0);
     const double x = 2.5 * unit;
     const QColor ink = palette().color(QPalette::WindowText);
     painter.setPen(QPen(ink, std::max(1.0, unit / 8.0)));

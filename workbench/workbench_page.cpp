@@ -8,12 +8,16 @@ namespace zorvane::workbench {
 WorkbenchPage::WorkbenchPage(QSettings& settings, QString group)
     : mSettings(settings), mGroup(std::move(group)) {}
 
+QString WorkbenchPage::Key(const QString& key) const {
+    return mGroup + QLatin1Char('/') + key;
+}
+
 QVariant WorkbenchPage::Stored(const QString& key, const QVariant& fallback) const {
-    return mSettings.value(mGroup + QLatin1Char('/') + key, fallback);
+    return mSettings.value(Key(key), fallback);
 }
 
 void WorkbenchPage::Store(const QString& key, const QVariant& value) {
-    mSettings.setValue(mGroup + QLatin1Char('/') + key, value);
+    mSettings.setValue(Key(key), value);
 }
 
 QLabel* WorkbenchPage::Caption(const QString& text, QWidget* buddy) {

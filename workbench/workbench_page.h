@@ -22,6 +22,8 @@ class WorkbenchPage : public QWidget {
     [[nodiscard]] QVariant Stored(const QString& key, const QVariant& fallback) const;
     void Store(const QString& key, const QVariant& value);
     [[nodiscard]] QSettings& Settings() const { return mSettings; }
+    // The settings key of `key` in this page's group.
+    [[nodiscard]] QString Key(const QString& key) const;
 
     // A caption for an input or a result beside it, as its buddy: a screen reader names the
     // input, or reads the result, by it, and the caption's access letter moves to an input.

@@ -5,6 +5,7 @@
 #include "code_page.h"
 #include "combinations_page.h"
 #include "divider_page.h"
+#include "labels_page.h"
 #include "nearest_page.h"
 #include "smd_page.h"
 
@@ -31,6 +32,8 @@ std::span<const PageEntry> WorkbenchPages() {
          QStringLiteral("Combinations"), &CombinationsPage::Icon, &Make<CombinationsPage>},
         {QStringLiteral("divider"), QStringLiteral("&Divider..."), QStringLiteral("Divider"),
          &DividerPage::Icon, &Make<DividerPage>},
+        {QStringLiteral("labels"), QStringLiteral("Drawer &Labels..."),
+         QStringLiteral("Drawer Labels"), &LabelsPage::Icon, &Make<LabelsPage>},
     };
     return pages;
 }

@@ -85,9 +85,9 @@ void ToolsMenuTest::toolsItemsStandInOrder() {
     for (const QAction* action : program.Tools()->actions()) {
         items << (action->isSeparator() ? QStringLiteral("|") : action->text());
     }
-    QCOMPARE(items,
-             (QStringList{"Resistor &Code...", "&SMD Marking...", "&Nearest Standard Value...",
-                          "Com&binations...", "&Divider...", "|", "Resistors in &Parallel..."}));
+    QCOMPARE(items, (QStringList{"Resistor &Code...", "&SMD Marking...",
+                                 "&Nearest Standard Value...", "Com&binations...", "&Divider...",
+                                 "Drawer &Labels...", "|", "Resistors in &Parallel..."}));
 }
 
 void ToolsMenuTest::startUpMakesNoToolsWindow() {
@@ -116,6 +116,8 @@ void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage_data() {
                                   << "combinations";
     QTest::newRow("divider") << "&Divider..."
                              << "divider";
+    QTest::newRow("labels") << "Drawer &Labels..."
+                            << "labels";
 }
 
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {
