@@ -1,8 +1,25 @@
 #include "latest_search.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace zorvane::workbench {
+
+namespace {
+
+// The nice value of a search's threads: the GUI thread, at the default 0, then gets a core at
+// once whenever it has work, however many searches are still stopping.
+constexpr int kSearchNiceness = 10;
+
+// Lowers the priority of the calling thread and of the threads it starts; on Linux a thread
+// has a nice value of its own. Failing leaves the search as fast, only less polite.
+void YieldToTheWindow() {
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kSearchNiceness);
+}
+
+}  // namespace
 
 LatestSearch::LatestSearch(QObject* parent) : QObject(parent) {}
 
@@ -18,6 +35,7 @@ void LatestSearch::Start(Work work) {
     const std::uint64_t number = ++mLatest;
     mRunning.emplace(
         number, std::jthread([this, number, work = std::move(work)](const std::stop_token& stop) {
+            YieldToTheWindow();
             std::optional<Showing> showing = work(stop);
             QMetaObject::invokeMethod(
                 this, [this, number, showing = std::move(showing)] { Ended(number, showing); },

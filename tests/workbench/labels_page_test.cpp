@@ -302,6 +302,15 @@ void LabelsPageTest::previewPutsTheFirstLabelWhereThePdfHasIt() {
         InkBox(shown, preview->PaperRect().topLeft() * shown.devicePixelRatio(), scale, first);
     // Two pixels of the preview either way.
     QCOMPARE(Differs(inPreview, printed, std::max(0.5, 2.0 / scale)), QString());
+    // The places before the offset stay blank, on paper and in the preview.
+    if (inputs.offset > 0) {
+        const QRectF before = sheet.LabelRect(inputs.offset - 1);
+        QVERIFY(InkBox(PdfPageImage(pdf, 1, kPdfDpi, art::PageColours::Grey), {}, perMm, before)
+                    .isNull());
+        QVERIFY(
+            InkBox(shown, preview->PaperRect().topLeft() * shown.devicePixelRatio(), scale, before)
+                .isNull());
+    }
 }
 
 void LabelsPageTest::printedLabelsLandWhereTheSavedOnesDo_data() {
