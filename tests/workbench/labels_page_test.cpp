@@ -179,6 +179,7 @@ class LabelsPageTest : public QObject {
     void printedLabelsLandWhereTheSavedOnesDo_data();
     void printedLabelsLandWhereTheSavedOnesDo();
     void aBadListLineIsNamed();
+    void saveStartsInTheFolderLastSavedTo();
 
   private:
     TemporarySettings mSettings;
@@ -353,6 +354,21 @@ void LabelsPageTest::aBadListLineIsNamed() {
         qPrintable(page.Text(QStringLiteral("message"))));
     QCOMPARE(page.Text(QStringLiteral("summary")), QString());
     QVERIFY(!page.Find<QPushButton>(QStringLiteral("savePdf"))->isEnabled());
+}
+
+void LabelsPageTest::saveStartsInTheFolderLastSavedTo() {
+    const OpenPage page;
+    QTemporaryDir folder;
+    page.SavePdf(folder.filePath(QStringLiteral("first.pdf")));
+    QString offered;
+    WhenModal([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        offered = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    page.Find<QPushButton>(QStringLiteral("savePdf"))->click();
+    QCOMPARE(offered, QDir(folder.path()).absolutePath());
 }
 
 }  // namespace zorvane::workbench
