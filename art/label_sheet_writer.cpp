@@ -1,5 +1,6 @@
 #include "label_sheet_writer.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <stdexcept>
@@ -12,11 +13,11 @@ namespace zorvane::art {
 namespace {
 
 constexpr int kPrintDpi = 1200;
-constexpr double kDotsPerMm = kPrintDpi / 25.4;
+constexpr double kMmPerInch = 25.4;
 
-[[nodiscard]] QRectF InDots(const QRectF& mm) {
-    return {mm.x() * kDotsPerMm, mm.y() * kDotsPerMm, mm.width() * kDotsPerMm,
-            mm.height() * kDotsPerMm};
+[[nodiscard]] QRectF InDots(const QRectF& mm, double dotsPerMm) {
+    return {mm.x() * dotsPerMm, mm.y() * dotsPerMm, mm.width() * dotsPerMm,
+            mm.height() * dotsPerMm};
 }
 
 [[nodiscard]] bool WritePdf(QIODevice& device, const LabelSheet& sheet,
@@ -27,24 +28,40 @@ constexpr double kDotsPerMm = kPrintDpi / 25.4;
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QStringLiteral("Resistor labels"));
     pdf.setCreator(QStringLiteral("Zorvane"));
+    return PaintLabelSheets(pdf, sheet, labels, offset, body);
+}
+
+}  // namespace
+
+bool PaintLabelSheets(QPagedPaintDevice& device, const LabelSheet& sheet,
+                      std::span<const LabelContent> labels, int offset, BodyStyle body) {
     QPainter painter;
-    if (!painter.begin(&pdf)) {
+    if (!painter.begin(&device)) {
         return false;
     }
-    int slot = offset;
-    for (const LabelContent& label : labels) {
-        if (slot == sheet.LabelsPerPage()) {
-            pdf.newPage();
-            slot = 0;
+    const double dotsPerMm = device.logicalDpiX() / kMmPerInch;
+    const int pages = PagesNeeded(sheet, static_cast<int>(labels.size()), offset);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) {
+            device.newPage();
         }
-        PaintLabel(painter, InDots(sheet.LabelRect(slot)), kLabelPaddingMm * kDotsPerMm, label,
-                   body);
-        ++slot;
+        PaintLabelPage(painter, dotsPerMm, sheet, labels, offset, page, body);
     }
     return painter.end();
 }
 
-}  // namespace
+void PaintLabelPage(QPainter& painter, double dotsPerMm, const LabelSheet& sheet,
+                    std::span<const LabelContent> labels, int offset, int page, BodyStyle body) {
+    const int perPage = sheet.LabelsPerPage();
+    for (int slot = page == 0 ? offset : 0; slot < perPage; ++slot) {
+        const auto at = static_cast<std::size_t>(page * perPage + slot - offset);
+        if (at >= labels.size()) {
+            return;
+        }
+        PaintLabel(painter, InDots(sheet.LabelRect(slot), dotsPerMm), kLabelPaddingMm * dotsPerMm,
+                   labels[at], body);
+    }
+}
 
 int PagesNeeded(const LabelSheet& sheet, int labels, int offset) {
     const int perPage = sheet.LabelsPerPage();

@@ -46,4 +46,12 @@ std::optional<std::filesystem::path> MinimalWindowProgram() {
 #endif
 }
 
+std::optional<std::filesystem::path> StallProbeProgram() {
+#ifdef ZORVANE_BENCH_STALL_PROBE
+    return ZORVANE_BENCH_STALL_PROBE;
+#else
+    return std::nullopt;
+#endif
+}
+
 }  // namespace zorvane::bench

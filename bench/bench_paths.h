@@ -17,5 +17,6 @@ namespace zorvane::bench {
 [[nodiscard]] std::optional<std::filesystem::path> StartupProbeProgram();
 [[nodiscard]] std::filesystem::path StopProbeProgram();
 [[nodiscard]] std::optional<std::filesystem::path> MinimalWindowProgram();
+[[nodiscard]] std::optional<std::filesystem::path> StallProbeProgram();
 
 }  // namespace zorvane::bench

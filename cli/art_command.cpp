@@ -10,6 +10,7 @@
 #include "art_files.h"
 #include "band_code_options.h"
 #include "band_paints.h"
+#include "body_style_name.h"
 #include "option_checks.h"
 #include "outside_text.h"
 #include "platform_error.h"

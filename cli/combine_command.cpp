@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "code_json.h"
+#include "combination_lines.h"
 #include "combination_search.h"
 #include "e_series.h"
 #include "json_output.h"
@@ -17,7 +18,6 @@
 #include "option_checks.h"
 #include "outside_text.h"
 #include "refused_input.h"
-#include "resistance_reading.h"
 #include "stock_text.h"
 #include "text_file.h"
 #include "usage_error.h"
@@ -62,14 +62,9 @@ struct CombineArguments {
     bool json = false;
 };
 
-[[nodiscard]] std::optional<Milliohms> ReadPart(std::string_view text) {
-    const auto reading = ReadResistance(text);
-    return reading ? reading->exact : std::nullopt;
-}
-
 [[nodiscard]] Stock StockFromFile(const std::string& file) {
     try {
-        return ReadStockText(ReadTextFile(file), ReadPart);
+        return ReadStockList(ReadTextFile(file));
     } catch (const StockTextError& error) {
         throw RefusedInput(Unquoted(file) + ": " + error.what());
     }
@@ -105,16 +100,6 @@ struct CombineArguments {
         {"values", NetworkPartsJson(combination.network, series)}};
 }
 
-// "2 parts: (10K || 10K) + 1K = 6K  +0%  1K brown black red gold, 10K brown black orange gold"
-[[nodiscard]] std::string ResultLine(const Combination& combination,
-                                     std::optional<ESeries> series) {
-    const int parts = PartCount(combination);
-    return std::to_string(parts) + (parts == 1 ? " part:  " : " parts: ") +
-           NetworkText(combination.network) + " = " + ResistanceText(combination.resistance) +
-           "  " + SignedPercent(combination.relativeError) + "  " +
-           NetworkPartsLine(combination.network, series);
-}
-
 void RunCombine(const CombineArguments& arguments, const CliContext& context) {
     // Checked here rather than by CLI11, whose note on the option would break its help line.
     if (arguments.series && arguments.stock) {
@@ -138,7 +123,7 @@ void RunCombine(const CombineArguments& arguments, const CliContext& context) {
         return;
     }
     for (const auto& combination : found) {
-        context.out << ResultLine(combination, series) << '\n';
+        context.out << CombinationLine(combination, series) << '\n';
     }
 }
 

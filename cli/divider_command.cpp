@@ -1,8 +1,6 @@
 #include "divider_command.h"
 
 #include <QJsonObject>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -11,6 +9,7 @@
 
 #include "code_json.h"
 #include "divider_search.h"
+#include "divider_texts.h"
 #include "e_series.h"
 #include "json_output.h"
 #include "letter_notation.h"
@@ -67,13 +66,6 @@ struct DividerGoal {
     std::optional<double> vout;
 };
 
-[[nodiscard]] std::string NumberText(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 6);
-    return {buffer.data(), result.ptr};
-}
-
 // A number its option's check has let through.
 [[nodiscard]] double Number(const std::string& text) {
     return ReadNumber(text).value;
@@ -90,17 +82,19 @@ struct DividerGoal {
     if (arguments.ratio) {
         const double ratio = Number(*arguments.ratio);
         if (!(ratio > 0.0 && ratio < 1.0)) {
-            throw UsageError("--ratio takes a number between 0 and 1, not " + NumberText(ratio));
+            throw UsageError("--ratio takes a number between 0 and 1, not " +
+                             ShortNumberText(ratio));
         }
         return {ratio, std::nullopt, std::nullopt};
     }
     const double vin = Number(*arguments.vin);
     const double vout = Number(*arguments.vout);
     if (!(vin > 0.0)) {
-        throw UsageError("--vin takes a voltage above 0, not " + NumberText(vin));
+        throw UsageError("--vin takes a voltage above 0, not " + ShortNumberText(vin));
     }
     if (!(vout > 0.0 && vout < vin)) {
-        throw UsageError("--vout takes a voltage between 0 and --vin, not " + NumberText(vout));
+        throw UsageError("--vout takes a voltage between 0 and --vin, not " +
+                         ShortNumberText(vout));
     }
     return {vout / vin, vin, vout};
 }
@@ -123,7 +117,7 @@ struct DividerGoal {
     }
     const double spread = Number(*arguments.spread);
     if (!(spread >= 1.0 && std::isfinite(spread))) {
-        throw UsageError("--spread takes a factor of at least 1, not " + NumberText(spread));
+        throw UsageError("--spread takes a factor of at least 1, not " + ShortNumberText(spread));
     }
     return spread;
 }
@@ -158,10 +152,6 @@ struct DividerGoal {
         {"error_percent", JsonPercent(ShareWithoutNoise(divider.relativeError) * 100.0)}};
 }
 
-[[nodiscard]] std::string SpreadText(const DividerAim& aim) {
-    return "within a factor of " + NumberText(aim.spread) + " of " + SpokenValue(aim.impedance);
-}
-
 [[nodiscard]] std::string DividerLines(std::string_view heading,
                                        const std::optional<Divider>& found, const DividerAim& aim,
                                        const DividerGoal& goal, ESeries series) {
@@ -171,7 +161,7 @@ struct DividerGoal {
     const Divider& divider = *found;
     const auto vout = VoutOf(divider, goal);
     const std::string reached =
-        vout ? "vout  " + NumberText(*vout) + " V" : "ratio " + NumberText(divider.ratio);
+        vout ? "vout  " + ShortNumberText(*vout) + " V" : "ratio " + ShortNumberText(divider.ratio);
     return std::string(heading) + "\n  R1    " + NetworkText(divider.top) + "  " +
            NetworkPartsLine(divider.top, series) + "\n  R2    " + NetworkText(divider.bottom) +
            "  " + NetworkPartsLine(divider.bottom, series) + "\n  " + reached + "  " +
@@ -186,8 +176,7 @@ void RunDivider(const DividerArguments& arguments, const CliContext& context) {
     const auto single = BestDivider(stock, aim, 1);
     const auto paired = BestDivider(stock, aim, 2);
     if (!paired) {
-        throw RefusedInput("No divider of " + std::string(SeriesName(series)) +
-                           " values keeps R1 + R2 " + SpreadText(aim) + ".");
+        throw RefusedInput(NoDividerSentence(series, aim));
     }
     if (arguments.json) {
         PrintJson(context.out,

@@ -1,28 +1,21 @@
 #include "labels_command.h"
 
 #include <QString>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "band_code.h"
-#include "band_paints.h"
-#include "code_texts.h"
+#include "drawer_labels.h"
 #include "e_series.h"
 #include "label_sheet.h"
 #include "label_sheet_writer.h"
-#include "letter_notation.h"
-#include "nearest_value.h"
 #include "option_checks.h"
 #include "outside_text.h"
-#include "part_code.h"
 #include "platform_error.h"
 #include "refused_input.h"
 #include "resistance_reading.h"
-#include "stock_text.h"
 #include "text_file.h"
 #include "text_painting.h"
 #include "usage_error.h"
@@ -56,9 +49,6 @@ first sheet blank, for a sheet that was used in part.
 Example: zorvane-cli labels --series E12 --from 100 --to 1M -o drawers.pdf
 )";
 
-constexpr Milliohms kSeriesFirst = 1'000;          // 1 ohm
-constexpr Milliohms kSeriesLast = 10'000'000'000;  // 10 megohm
-
 struct LabelsArguments {
     std::optional<std::string> series;
     std::optional<std::string> valuesFile;
@@ -70,12 +60,6 @@ struct LabelsArguments {
     std::optional<std::string> output;
 };
 
-// A value to label and, for a values file, where it was read: "values.txt, line 3".
-struct LabelValue {
-    Milliohms value = 0;
-    std::string origin;
-};
-
 // The value one of --from and --to names.
 [[nodiscard]] Milliohms BoundValue(const std::string& option, const std::string& text) {
     try {
@@ -85,43 +69,27 @@ struct LabelValue {
     }
 }
 
-// The values of a file, one a line, read before anything is drawn.
-[[nodiscard]] std::vector<LabelValue> ValuesInFile(const std::string& path) {
-    const std::string text = ReadTextFile(path);
-    std::vector<LabelValue> values;
-    for (const ListedLine& line : ListedLines(text)) {
-        std::string origin = Unquoted(path) + ", line " + std::to_string(line.number);
-        try {
-            values.push_back({ResistanceFromText(line.text), std::move(origin)});
-        } catch (const CodeRefused& refusal) {
-            throw RefusedInput(origin + ": " + refusal.what());
-        }
+[[nodiscard]] std::vector<art::LabelContent> LabelsOf(const LabelsArguments& arguments) {
+    DrawerLabelRequest request;
+    if (arguments.valuesFile) {
+        request.list = ReadTextFile(*arguments.valuesFile);
+        request.listName = Unquoted(*arguments.valuesFile);
+    } else {
+        request.series = *SeriesNamed(arguments.series.value_or("E12"));
     }
-    return values;
-}
-
-[[nodiscard]] std::vector<LabelValue> StandardLabelValues(ESeries series) {
-    std::vector<LabelValue> values;
-    for (const Milliohms value : StandardValues(series)) {
-        values.push_back({value, ""});
+    if (arguments.from) {
+        request.from = BoundValue("--from", *arguments.from);
     }
-    return values;
-}
-
-[[nodiscard]] art::LabelContent LabelOf(const ResistorCode& code) {
-    return {QString::fromStdString(SpokenValue(code.value)),
-            QString::fromStdString(LetterNotation(code.value)),
-            QString::fromStdString(BandWordsLine(code.bands)), BandPaints(code.bands)};
-}
-
-[[nodiscard]] art::LabelContent LabelOf(const LabelValue& value, const BandCodeRequest& request) {
+    if (arguments.to) {
+        request.to = BoundValue("--to", *arguments.to);
+    }
+    if (arguments.bands) {
+        request.bands = std::stoi(*arguments.bands);
+    }
     try {
-        return LabelOf(EncodeResistor(value.value, request));
-    } catch (const CodeRefused& refusal) {
-        if (value.origin.empty()) {
-            throw;
-        }
-        throw RefusedInput(value.origin + ": " + refusal.what());
+        return DrawerLabels(request);
+    } catch (const DrawerLabelsRefused& refused) {
+        throw RefusedInput(refused.what());
     }
 }
 
@@ -141,40 +109,7 @@ void RunLabels(const LabelsArguments& arguments) {
         throw UsageError("--offset takes 0 to " + std::to_string(sheet.LabelsPerPage() - 1) +
                          " on " + arguments.sheet + ", not " + std::to_string(arguments.offset));
     }
-    Milliohms first = 0;
-    Milliohms last = kMaxMilliohms;
-    BandCodeRequest request;
-    std::vector<LabelValue> values;
-    if (arguments.valuesFile) {
-        values = ValuesInFile(*arguments.valuesFile);
-    } else {
-        const ESeries series = *SeriesNamed(arguments.series.value_or("E12"));
-        values = StandardLabelValues(series);
-        request = PartRequest(series);
-        first = kSeriesFirst;
-        last = kSeriesLast;
-    }
-    // --from and --to narrow what there is to label; they never widen a series.
-    if (arguments.from) {
-        first = std::max(first, BoundValue("--from", *arguments.from));
-    }
-    if (arguments.to) {
-        last = std::min(last, BoundValue("--to", *arguments.to));
-    }
-    if (arguments.bands) {
-        request.bands = std::stoi(*arguments.bands);
-    }
-    std::erase_if(values, [&](const LabelValue& v) { return v.value < first || v.value > last; });
-    if (values.empty()) {
-        throw RefusedInput("No value to label between " + SpokenValue(first) + " and " +
-                           SpokenValue(last) + ".");
-    }
-    std::ranges::stable_sort(values, {}, &LabelValue::value);
-    std::vector<art::LabelContent> labels;
-    labels.reserve(values.size());
-    for (const LabelValue& value : values) {
-        labels.push_back(LabelOf(value, request));
-    }
+    const std::vector<art::LabelContent> labels = LabelsOf(arguments);
     const auto application = StartTextPainting();
     try {
         art::WriteLabelSheets(QString::fromStdString(output), sheet, labels, arguments.offset,

@@ -46,7 +46,8 @@ Stock ReadStockText(std::string_view text, const ValueReader& read) {
         const std::optional<Milliohms> value = read(line.text);
         if (!value || *value <= 0) {
             throw StockTextError("Line " + std::to_string(line.number) + " of the stock list, " +
-                                 Quoted(line.text) + ", is not a resistance above zero.");
+                                     Quoted(line.text) + ", is not a resistance above zero.",
+                                 line.number);
         }
         parts.push_back(*value);
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +15,17 @@ namespace zorvane {
 // Reads one value as the user typed it ("4K7", "4.7k"); nothing when it does not read.
 using ValueReader = std::function<std::optional<Milliohms>(std::string_view)>;
 
-// Why a stock list was refused, in one sentence for the user.
+// Why a stock list was refused, in one sentence for the user, and the number of the line at
+// fault (from 1), or 0 when the fault is the whole list's.
 class StockTextError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit StockTextError(const std::string& sentence, std::size_t line = 0)
+        : std::runtime_error(sentence), mLine(line) {}
+
+    [[nodiscard]] std::size_t Line() const { return mLine; }
+
+  private:
+    std::size_t mLine;
 };
 
 // A line of a list of values that holds something: its number, from 1, and its text without the

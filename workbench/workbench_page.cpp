@@ -2,18 +2,47 @@
 
 #include <QLabel>
 #include <QSettings>
+#include <QTimer>
 
 namespace zorvane::workbench {
 
+namespace {
+
+// How long the inputs must rest before they are written.
+constexpr int kPauseMs = 1000;
+
+}  // namespace
+
 WorkbenchPage::WorkbenchPage(QSettings& settings, QString group)
-    : mSettings(settings), mGroup(std::move(group)) {}
+    : mSettings(settings), mGroup(std::move(group)), mPause(new QTimer(this)) {
+    mPause->setSingleShot(true);
+    mPause->setInterval(kPauseMs);
+    connect(mPause, &QTimer::timeout, this, &WorkbenchPage::WritePending);
+}
+
+WorkbenchPage::~WorkbenchPage() {
+    WritePending();
+}
+
+void WorkbenchPage::WritePending() {
+    for (auto at = mPending.cbegin(); at != mPending.cend(); ++at) {
+        mSettings.setValue(at.key(), at.value());
+    }
+    mPending.clear();
+}
+
+QString WorkbenchPage::Key(const QString& key) const {
+    return mGroup + QLatin1Char('/') + key;
+}
 
 QVariant WorkbenchPage::Stored(const QString& key, const QVariant& fallback) const {
-    return mSettings.value(mGroup + QLatin1Char('/') + key, fallback);
+    const QString full = Key(key);
+    return mPending.contains(full) ? mPending.value(full) : mSettings.value(full, fallback);
 }
 
 void WorkbenchPage::Store(const QString& key, const QVariant& value) {
-    mSettings.setValue(mGroup + QLatin1Char('/') + key, value);
+    mPending.insert(Key(key), value);
+    mPause->start();
 }
 
 QLabel* WorkbenchPage::Caption(const QString& text, QWidget* buddy) {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "code_page.h"
+#include "combinations_page.h"
+#include "divider_page.h"
+#include "labels_page.h"
 #include "nearest_page.h"
 #include "smd_page.h"
 
@@ -25,6 +28,12 @@ std::span<const PageEntry> WorkbenchPages() {
          &SmdPage::Icon, &Make<SmdPage>},
         {QStringLiteral("nearest"), QStringLiteral("&Nearest Standard Value..."),
          QStringLiteral("Nearest Value"), &NearestPage::Icon, &Make<NearestPage>},
+        {QStringLiteral("combinations"), QStringLiteral("Com&binations..."),
+         QStringLiteral("Combinations"), &CombinationsPage::Icon, &Make<CombinationsPage>},
+        {QStringLiteral("divider"), QStringLiteral("&Divider..."), QStringLiteral("Divider"),
+         &DividerPage::Icon, &Make<DividerPage>},
+        {QStringLiteral("labels"), QStringLiteral("Drawer &Labels..."),
+         QStringLiteral("Drawer Labels"), &LabelsPage::Icon, &Make<LabelsPage>},
     };
     return pages;
 }

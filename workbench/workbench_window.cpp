@@ -58,6 +58,10 @@ WorkbenchWindow::WorkbenchWindow(QWidget* mainWindow)
     }
 }
 
+WorkbenchWindow::~WorkbenchWindow() {
+    delete mPages;
+}
+
 void WorkbenchWindow::ShowPage(const QString& key) {
     for (int row = 0; row < mList->count(); ++row) {
         if (mList->item(row)->data(Qt::UserRole).toString() == key) {

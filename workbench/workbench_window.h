@@ -19,6 +19,10 @@ class WorkbenchWindow : public QWidget {
   public:
     // A window of its own that stays with `mainWindow`: above it, and closed with it.
     explicit WorkbenchWindow(QWidget* mainWindow = nullptr);
+    // The pages go first: they write their inputs into the settings as they close.
+    ~WorkbenchWindow() override;
+    WorkbenchWindow(const WorkbenchWindow&) = delete;
+    WorkbenchWindow& operator=(const WorkbenchWindow&) = delete;
 
     // Turns to the page of that key; an unknown key leaves the page as it is.
     void ShowPage(const QString& key);

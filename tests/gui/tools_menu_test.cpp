@@ -86,7 +86,8 @@ void ToolsMenuTest::toolsItemsStandInOrder() {
         items << (action->isSeparator() ? QStringLiteral("|") : action->text());
     }
     QCOMPARE(items, (QStringList{"Resistor &Code...", "&SMD Marking...",
-                                 "&Nearest Standard Value...", "|", "Resistors in &Parallel..."}));
+                                 "&Nearest Standard Value...", "Com&binations...", "&Divider...",
+                                 "Drawer &Labels...", "|", "Resistors in &Parallel..."}));
 }
 
 void ToolsMenuTest::startUpMakesNoToolsWindow() {
@@ -111,6 +112,12 @@ void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage_data() {
                          << "smd";
     QTest::newRow("nearest") << "&Nearest Standard Value..."
                              << "nearest";
+    QTest::newRow("combinations") << "Com&binations..."
+                                  << "combinations";
+    QTest::newRow("divider") << "&Divider..."
+                             << "divider";
+    QTest::newRow("labels") << "Drawer &Labels..."
+                            << "labels";
 }
 
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {

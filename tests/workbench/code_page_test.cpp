@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgRenderer>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -24,6 +23,7 @@
 #include "tab_order.h"
 #include "temporary_settings.h"
 #include "typing.h"
+#include "when_modal.h"
 
 namespace zorvane::workbench {
 
@@ -82,19 +82,6 @@ struct OpenPage {
     }
     [[nodiscard]] bool HasArt() const { return Find<ArtView>(QStringLiteral("art"))->HasArt(); }
 };
-
-// Acts on the application's modal window as soon as one is up, from inside its event loop.
-void WhenModal(const std::function<void(QWidget*)>& act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start(10);
-}
 
 }  // namespace
 

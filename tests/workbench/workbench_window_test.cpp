@@ -63,7 +63,8 @@ void WorkbenchWindowTest::listsEveryPageWithIconAndName() {
         }
         QVERIFY2(drawn > 40, qPrintable(names.last()));
     }
-    QCOMPARE(names, (QStringList{"Colour Code", "SMD Marking", "Nearest Value"}));
+    QCOMPARE(names, (QStringList{"Colour Code", "SMD Marking", "Nearest Value", "Combinations",
+                                 "Divider", "Drawer Labels"}));
 }
 
 void WorkbenchWindowTest::isAModelessResizableWindowOfItsOwn() {

@@ -14,14 +14,4 @@ std::vector<QColor> BandPaints(const std::vector<IecColour>& bands) {
     return paints;
 }
 
-std::optional<art::BodyStyle> BodyStyleNamed(const std::string& name) {
-    if (name == "neutral") {
-        return art::BodyStyle::Neutral;
-    }
-    if (name == "blue") {
-        return art::BodyStyle::Blue;
-    }
-    return std::nullopt;
-}
-
 }  // namespace zorvane

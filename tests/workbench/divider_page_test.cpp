@@ -1,0 +1,219 @@
+// The Divider page through its widgets, held to the library's answers for the same inputs.
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "announced_label.h"
+#include "divider_page.h"
+#include "divider_texts.h"
+#include "network_parts_view.h"
+#include "network_texts.h"
+#include "resistance_reading.h"
+#include "temporary_settings.h"
+#include "typing.h"
+
+namespace zorvane::workbench {
+
+namespace {
+
+// Two searches of up to two parts a leg in a debug build on a busy machine.
+constexpr int kLongestSearchMs = 60000;
+
+// What was typed: a ratio, or an input and an output voltage when `vin` holds one.
+struct Inputs {
+    QString ratio;
+    QString vin;
+    QString vout;
+    QString series;
+    QString impedance;
+    double spread = 2;
+};
+
+struct OpenPage {
+    QSettings settings{QStringLiteral("zorvane"), QStringLiteral("Zorvane")};
+    std::unique_ptr<DividerPage> page =
+        std::make_unique<DividerPage>(settings, QStringLiteral("divider"));
+
+    OpenPage() { page->show(); }
+
+    template <typename Widget>
+    [[nodiscard]] Widget* Find(const QString& name) const {
+        auto* widget = page->findChild<Widget*>(name);
+        if (widget == nullptr) {
+            qFatal("no widget %s", qPrintable(name));
+        }
+        return widget;
+    }
+    [[nodiscard]] QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
+
+    void Enter(const Inputs& inputs) const {
+        auto* series = Find<QComboBox>(QStringLiteral("series"));
+        series->setCurrentIndex(series->findText(inputs.series));
+        Find<QDoubleSpinBox>(QStringLiteral("spread"))->setValue(inputs.spread);
+        Retype(Find<QLineEdit>(QStringLiteral("impedance")), inputs.impedance);
+        if (inputs.vin.isEmpty()) {
+            Find<QRadioButton>(QStringLiteral("byRatio"))->click();
+            Retype(Find<QLineEdit>(QStringLiteral("ratio")), inputs.ratio);
+        } else {
+            Find<QRadioButton>(QStringLiteral("byVoltages"))->click();
+            Retype(Find<QLineEdit>(QStringLiteral("vin")), inputs.vin);
+            Retype(Find<QLineEdit>(QStringLiteral("vout")), inputs.vout);
+        }
+    }
+    // One answer as the page shows it: "R1|its parts|R2|its parts|reached|error".
+    [[nodiscard]] QString Answer(const QString& name) const {
+        return QStringList{Text(name + QStringLiteral("R1")),
+                           Find<NetworkPartsView>(name + QStringLiteral("R1Parts"))->Text(),
+                           Text(name + QStringLiteral("R2")),
+                           Find<NetworkPartsView>(name + QStringLiteral("R2Parts"))->Text(),
+                           Text(name + QStringLiteral("Reached")),
+                           Text(name + QStringLiteral("Error"))}
+            .join(QLatin1Char('|'));
+    }
+};
+
+[[nodiscard]] QString LibraryAnswer(const Inputs& inputs, int legParts) {
+    const ESeries series = *SeriesNamed(inputs.series.toStdString());
+    const std::optional<double> vin =
+        inputs.vin.isEmpty() ? std::nullopt : std::optional(inputs.vin.toDouble());
+    const double ratio = vin ? inputs.vout.toDouble() / *vin : inputs.ratio.toDouble();
+    const DividerAim aim{ratio, ResistanceFromText(inputs.impedance.toStdString()), inputs.spread};
+    const auto found = BestDivider(Stock::OfSeries(series), aim, legParts);
+    if (!found) {
+        return QStringLiteral("||||None keeps R1 + R2 ") + QString::fromStdString(SpreadText(aim)) +
+               QLatin1Char('|');
+    }
+    const QString reached =
+        vin ? QStringLiteral("Vout %1 V")
+                  .arg(QString::fromStdString(ShortNumberText(found->ratio * *vin)))
+            : QStringLiteral("Ratio %1").arg(QString::fromStdString(ShortNumberText(found->ratio)));
+    return QStringList{QString::fromStdString(NetworkText(found->top)),
+                       QString::fromStdString(NetworkPartsLine(found->top, series)),
+                       QString::fromStdString(NetworkText(found->bottom)),
+                       QString::fromStdString(NetworkPartsLine(found->bottom, series)),
+                       reached,
+                       QString::fromStdString(SignedPercent(found->relativeError))}
+        .join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+class DividerPageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void answersAreTheLibrarys_data();
+    void answersAreTheLibrarys();
+    void refusalsShowTheLibrarysSentence_data();
+    void refusalsShowTheLibrarysSentence();
+    void startsFromTheCommandsDefaults();
+    void inputsAreNamedByTheirLabels_data();
+    void inputsAreNamedByTheirLabels();
+
+  private:
+    TemporarySettings mSettings;
+};
+
+void DividerPageTest::init() {
+    TemporarySettings::Clear();
+}
+
+void DividerPageTest::answersAreTheLibrarys_data() {
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QString>("twoPartR2");
+    QTest::newRow("half") << Inputs{"0.5", {}, {}, "E24", "10K", 2} << "5K1";
+    QTest::newRow("a ratio no pair meets") << Inputs{"0.123456", {}, {}, "E24", "10K", 2} << "";
+    QTest::newRow("E96 at 1K") << Inputs{"0.3", {}, {}, "E96", "1K", 2} << "";
+    QTest::newRow("a wide spread") << Inputs{"0.9", {}, {}, "E12", "4.7k", 10} << "";
+    QTest::newRow("voltages") << Inputs{{}, "5", "3.3", "E24", "10K", 2} << "";
+    QTest::newRow("no one-part legs within a tight spread")
+        << Inputs{"0.5", {}, {}, "E3", "1234", 1.01} << "10K || 1K";
+    QTest::newRow("voltages in E6 at 100K") << Inputs{{}, "12", "1.25", "E6", "100k", 1.5} << "";
+}
+
+void DividerPageTest::answersAreTheLibrarys() {
+    QFETCH(Inputs, inputs);
+    QFETCH(QString, twoPartR2);
+    const OpenPage page;
+    page.Enter(inputs);
+    const QString expected = LibraryAnswer(inputs, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(page.Answer(QStringLiteral("two")), expected, kLongestSearchMs);
+    QCOMPARE(page.Answer(QStringLiteral("one")), LibraryAnswer(inputs, 1));
+    QCOMPARE(page.Text(QStringLiteral("message")), QString());
+    if (!twoPartR2.isEmpty()) {
+        QCOMPARE(page.Text(QStringLiteral("twoR2")), twoPartR2);
+    }
+}
+
+void DividerPageTest::refusalsShowTheLibrarysSentence_data() {
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ratio above 1")
+        << Inputs{"1.5", {}, {}, "E24", "10K", 2} << QString::fromStdString(*RatioRefusal(1.5));
+    QTest::newRow("ratio 0") << Inputs{"0", {}, {}, "E24", "10K", 2}
+                             << QString::fromStdString(*RatioRefusal(0));
+    QTest::newRow("ratio below 0")
+        << Inputs{"-0.2", {}, {}, "E24", "10K", 2} << QString::fromStdString(*RatioRefusal(-0.2));
+    QTest::newRow("vout above vin") << Inputs{{}, "3.3", "5", "E24", "10K", 2}
+                                    << QString::fromStdString(*VoltagesRefusal(3.3, 5));
+    QTest::newRow("vin 0") << Inputs{{}, "0", "1", "E24", "10K", 2}
+                           << QString::fromStdString(*VoltagesRefusal(0, 1));
+    QTest::newRow("no divider within the spread")
+        << Inputs{"0.5", {}, {}, "E3", "1234", 1}
+        << QString::fromStdString(NoDividerSentence(ESeries::E3, DividerAim{0.5, 1'234'000, 1}));
+}
+
+void DividerPageTest::refusalsShowTheLibrarysSentence() {
+    QFETCH(Inputs, inputs);
+    QFETCH(QString, message);
+    const OpenPage page;
+    page.Enter(inputs);
+    QTRY_COMPARE_WITH_TIMEOUT(page.Text(QStringLiteral("message")), message, kLongestSearchMs);
+    QCOMPARE(page.Text(QStringLiteral("twoR1")), QString());
+}
+
+void DividerPageTest::startsFromTheCommandsDefaults() {
+    const OpenPage page;
+    QCOMPARE(page.Find<QComboBox>(QStringLiteral("series"))->currentText(), QStringLiteral("E24"));
+    QCOMPARE(page.Find<QLineEdit>(QStringLiteral("impedance"))->text(), QStringLiteral("10K"));
+    QCOMPARE(page.Find<QDoubleSpinBox>(QStringLiteral("spread"))->value(), 2.0);
+}
+
+void DividerPageTest::inputsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ratio") << "ratio"
+                           << "Ratio";
+    QTest::newRow("vin") << "vin"
+                         << "Vin";
+    QTest::newRow("vout") << "vout"
+                          << "Vout";
+    QTest::newRow("impedance") << "impedance"
+                               << "Impedance";
+    QTest::newRow("series") << "series"
+                            << "Series";
+    QTest::newRow("spread") << "spread"
+                            << "Spread";
+}
+
+void DividerPageTest::inputsAreNamedByTheirLabels() {
+    QFETCH(QString, input);
+    QFETCH(QString, name);
+    const OpenPage page;
+    auto* widget = page.page->findChild<QWidget*>(input);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(AnnouncedLabel(widget), name);
+}
+
+}  // namespace zorvane::workbench
+
+Q_DECLARE_METATYPE(zorvane::workbench::Inputs)
+
+QTEST_MAIN(zorvane::workbench::DividerPageTest)
+#include "divider_page_test.moc"

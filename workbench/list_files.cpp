@@ -1,0 +1,57 @@
+#include "list_files.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace zorvane::workbench {
+
+namespace {
+
+const QString kListFiles = QStringLiteral("Text files (*.txt);;All files (*)");
+
+}  // namespace
+
+ListFileResult LoadListFile(QWidget* parent, QSettings& settings, const QString& folderKey,
+                            const QString& title) {
+    const QString path = QFileDialog::getOpenFileName(
+        parent, title, settings.value(folderKey).toString(), kListFiles);
+    if (path.isEmpty()) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {false,
+                {},
+                QStringLiteral("%1 cannot be read: %2.")
+                    .arg(QFileInfo(path).fileName(), file.errorString())};
+    }
+    settings.setValue(folderKey, QFileInfo(path).absolutePath());
+    return {true, QString::fromUtf8(file.readAll()), {}};
+}
+
+ListFileResult SaveListFile(QWidget* parent, QSettings& settings, const QString& folderKey,
+                            const QString& title, const QString& suggestedName,
+                            const QString& text) {
+    const QString folder = settings.value(folderKey).toString();
+    const QString path = QFileDialog::getSaveFileName(
+        parent, title, QFileInfo(folder, suggestedName).filePath(), kListFiles);
+    if (path.isEmpty()) {
+        return {};
+    }
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text) &&
+                       file.write(text.toUtf8()) >= 0 && file.commit();
+    if (!saved) {
+        return {false,
+                {},
+                QStringLiteral("%1 cannot be written: %2.")
+                    .arg(QFileInfo(path).fileName(), file.errorString())};
+    }
+    settings.setValue(folderKey, QFileInfo(path).absolutePath());
+    return {true, text, {}};
+}
+
+}  // namespace zorvane::workbench
