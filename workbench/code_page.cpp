@@ -21,6 +21,7 @@
 #include "code_texts.h"
 #include "colour_swatch.h"
 #include "letter_notation.h"
+#include "page_texts.h"
 #include "painted_icon.h"
 #include "picture_saving.h"
 #include "resistance_reading.h"
@@ -40,10 +41,6 @@ constexpr int kAutoBands = 0;
 // The zero-ohm link has no tolerance and so no range.
 constexpr char kNoTolerance[] = "–";
 constexpr double kNoBandTolerance = 20.0;
-
-[[nodiscard]] QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 [[nodiscard]] std::vector<double> BandTolerances() {
     std::vector<double> tolerances;

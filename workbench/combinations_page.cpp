@@ -24,6 +24,7 @@
 #include "list_files.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
+#include "page_texts.h"
 #include "painted_icon.h"
 #include "resistance_reading.h"
 #include "stock_text.h"
@@ -42,15 +43,6 @@ const QString kMyStock = QStringLiteral("My stock");
 constexpr int kStockChoice = -1;
 
 constexpr int kDefaultMost = 3;
-
-[[nodiscard]] QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-[[nodiscard]] QString SeriesText(ESeries series) {
-    const std::string_view name = SeriesName(series);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 }  // namespace
 

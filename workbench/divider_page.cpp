@@ -19,6 +19,7 @@
 #include "network_parts_view.h"
 #include "network_texts.h"
 #include "number_grammar.h"
+#include "page_texts.h"
 #include "painted_icon.h"
 #include "resistance_reading.h"
 
@@ -40,15 +41,6 @@ constexpr std::array<const char*, 2> kAnswerHeadings = {"One part per leg",
 
 constexpr double kDefaultSpread = 2;
 constexpr double kLargestSpread = 1000;
-
-[[nodiscard]] QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-[[nodiscard]] QString SeriesText(ESeries series) {
-    const std::string_view name = SeriesName(series);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 // A number typed into a field; nothing when it does not read as one.
 [[nodiscard]] std::optional<double> Number(const QLineEdit* field) {

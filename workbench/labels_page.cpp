@@ -22,6 +22,7 @@
 #include "label_preview.h"
 #include "label_sheet_writer.h"
 #include "list_files.h"
+#include "page_texts.h"
 #include "painted_icon.h"
 #include "resistance_reading.h"
 
@@ -42,10 +43,6 @@ const QString kValuesList = QStringLiteral("Values list");
 constexpr int kListChoice = -1;
 // Bands as the series or the value asks, as `labels` gives them without --bands.
 constexpr int kOwnBands = 0;
-
-[[nodiscard]] QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 [[nodiscard]] QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

@@ -14,6 +14,7 @@
 #include "colour_swatch.h"
 #include "letter_notation.h"
 #include "nearest_value.h"
+#include "page_texts.h"
 #include "painted_icon.h"
 #include "part_code.h"
 #include "resistance_reading.h"
@@ -30,15 +31,6 @@ const QString kNone = QStringLiteral("–");
 
 constexpr std::array<const char*, 3> kRowNames = {"nearest", "below", "above"};
 constexpr std::array<const char*, 3> kRowCaptions = {"Nearest", "Below", "Above"};
-
-[[nodiscard]] QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-[[nodiscard]] QString SeriesText(ESeries series) {
-    const std::string_view name = SeriesName(series);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 }  // namespace
 

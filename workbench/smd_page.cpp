@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "letter_notation.h"
+#include "page_texts.h"
 #include "painted_icon.h"
 #include "resistance_reading.h"
 
@@ -32,10 +33,6 @@ constexpr std::array<FormRow, 3> kForms = {{
     {SmdForm::FourDigit, "4 digits", "marking4"},
     {SmdForm::Eia96, "EIA-96", "eia96"},
 }};
-
-[[nodiscard]] QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 [[nodiscard]] QString FormCaption(SmdForm form) {
     for (const FormRow& row : kForms) {
