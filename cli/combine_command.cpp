@@ -107,7 +107,7 @@ void RunCombine(const CombineArguments& arguments, const CliContext& context) {
     }
     const Milliohms target = ReadValueArgument(arguments.targets, "combine", "TARGET");
     if (target <= 0) {
-        throw RefusedInput("The target must be above 0 ohm.");
+        throw RefusedInput(TargetNotAboveZeroText());
     }
     const std::optional<ESeries> series = PartSeries(arguments);
     const std::vector<Combination> found =

@@ -27,4 +27,8 @@ Stock ReadStockList(std::string_view text) {
     });
 }
 
+std::string TargetNotAboveZeroText() {
+    return "The target must be above 0 ohm.";
+}
+
 }  // namespace zorvane

@@ -18,6 +18,9 @@ namespace zorvane {
 // "1 part", "2 parts": how many parts a network holds.
 [[nodiscard]] std::string PartCountText(const Combination& combination);
 
+// The refusal of a target of 0 ohm (or less), which no network of parts can meet.
+[[nodiscard]] std::string TargetNotAboveZeroText();
+
 // The parts of a stock list, each line in any notation a target takes (see ReadStockText).
 [[nodiscard]] Stock ReadStockList(std::string_view text);
 

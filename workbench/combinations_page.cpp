@@ -210,7 +210,7 @@ void CombinationsPage::InputsChanged() {
         return;
     }
     if (target <= 0) {
-        mMessage->setText(QStringLiteral("The target must be above 0 ohm."));
+        mMessage->setText(Text(TargetNotAboveZeroText()));
         return;
     }
     std::optional<Stock> stock;
