@@ -213,7 +213,5 @@ void DividerPageTest::inputsAreNamedByTheirLabels() {
 
 }  // namespace zorvane::workbench
 
-Q_DECLARE_METATYPE(zorvane::workbench::Inputs)
-
 QTEST_MAIN(zorvane::workbench::DividerPageTest)
 #include "divider_page_test.moc"

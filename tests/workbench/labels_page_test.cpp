@@ -373,7 +373,5 @@ void LabelsPageTest::saveStartsInTheFolderLastSavedTo() {
 
 }  // namespace zorvane::workbench
 
-Q_DECLARE_METATYPE(zorvane::workbench::Inputs)
-
 QTEST_MAIN(zorvane::workbench::LabelsPageTest)
 #include "labels_page_test.moc"
