@@ -20,6 +20,7 @@
 #include "code_page.h"
 #include "colour_combo.h"
 #include "colour_swatch.h"
+#include "file_dialog_choice.h"
 #include "tab_order.h"
 #include "temporary_settings.h"
 #include "typing.h"
@@ -619,9 +620,8 @@ void CodePageTest::savePictureWritesTheChosenFile() {
         QVERIFY(dialog != nullptr);
         suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
         dialog->setDirectory(folder.path());
-        dialog->selectFile(name);
         // As the dialog's own Save button does, name checks and all.
-        static_cast<QDialog*>(dialog)->accept();
+        ChooseInFileDialog(modal, name);
     });
     page.Find<QPushButton>(QStringLiteral("save"))->click();
     QCOMPARE(suggested, QStringLiteral("4K7.svg"));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +20,7 @@
 #include "combination_lines.h"
 #include "combination_search.h"
 #include "combinations_page.h"
+#include "file_dialog_choice.h"
 #include "letter_notation.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
@@ -262,24 +262,14 @@ void CombinationsPageTest::theStockListIsSavedLoadedAndRemembered() {
         const OpenPage page;
         page.Enter(QStringLiteral("10K"), kMyStock, 2, list);
         page.AwaitRows(QStringLiteral("10K"));
-        WhenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog != nullptr);
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        WhenModal([&](QWidget* modal) { ChooseInFileDialog(modal, path); });
         page.Find<QPushButton>(QStringLiteral("save"))->click();
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(saved.readAll()), list);
 
         page.Stock()->setPlainText(QStringLiteral("1K\n"));
-        WhenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog != nullptr);
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        WhenModal([&](QWidget* modal) { ChooseInFileDialog(modal, path); });
         page.Find<QPushButton>(QStringLiteral("load"))->click();
         QCOMPARE(page.Stock()->toPlainText(), list);
         page.AwaitRows(QStringLiteral("10K"));

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "file_dialog_choice.h"
 #include "label_preview.h"
 #include "label_sheet.h"
 #include "labels_page.h"
@@ -96,12 +97,7 @@ struct OpenPage {
 
     // Saves the PDF through the file dialog, as a user does.
     void SavePdf(const QString& path) const {
-        WhenModal([path](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog != nullptr);
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        WhenModal([path](QWidget* modal) { ChooseInFileDialog(modal, path); });
         Find<QPushButton>(QStringLiteral("savePdf"))->click();
     }
 };
