@@ -22,6 +22,7 @@
 #include "combinations_page.h"
 #include "file_dialog_choice.h"
 #include "letter_notation.h"
+#include "named_child.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
 #include "resistance_reading.h"
@@ -58,11 +59,7 @@ struct OpenPage {
 
     template <typename Widget>
     [[nodiscard]] Widget* Find(const QString& name) const {
-        auto* widget = page->findChild<Widget*>(name);
-        if (widget == nullptr) {
-            qFatal("no widget %s", qPrintable(name));
-        }
-        return widget;
+        return NamedChild<Widget>(page.get(), name);
     }
     [[nodiscard]] QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
     [[nodiscard]] QLineEdit* Target() const { return Find<QLineEdit>(QStringLiteral("target")); }

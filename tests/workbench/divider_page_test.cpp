@@ -11,6 +11,7 @@
 #include "announced_label.h"
 #include "divider_page.h"
 #include "divider_texts.h"
+#include "named_child.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
 #include "resistance_reading.h"
@@ -43,11 +44,7 @@ struct OpenPage {
 
     template <typename Widget>
     [[nodiscard]] Widget* Find(const QString& name) const {
-        auto* widget = page->findChild<Widget*>(name);
-        if (widget == nullptr) {
-            qFatal("no widget %s", qPrintable(name));
-        }
-        return widget;
+        return NamedChild<Widget>(page.get(), name);
     }
     [[nodiscard]] QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
 

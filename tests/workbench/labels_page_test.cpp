@@ -18,6 +18,7 @@
 #include "label_preview.h"
 #include "label_sheet.h"
 #include "labels_page.h"
+#include "named_child.h"
 #include "poppler.h"
 #include "temporary_settings.h"
 #include "typing.h"
@@ -73,11 +74,7 @@ struct OpenPage {
 
     template <typename Widget>
     [[nodiscard]] Widget* Find(const QString& name) const {
-        auto* widget = page->findChild<Widget*>(name);
-        if (widget == nullptr) {
-            qFatal("no widget %s", qPrintable(name));
-        }
-        return widget;
+        return NamedChild<Widget>(page.get(), name);
     }
     [[nodiscard]] QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
     static void Choose(QComboBox* combo, const QString& text) {
