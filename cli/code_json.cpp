@@ -1,10 +1,9 @@
 #include "code_json.h"
 
 #include <QString>
-#include <array>
-#include <charconv>
 
 #include "letter_notation.h"
+#include "rounded_figures.h"
 
 namespace zorvane {
 
@@ -12,28 +11,13 @@ double JsonOhms(Milliohms value) {
     return static_cast<double>(value) / static_cast<double>(kMilliohmsPerOhm);
 }
 
-namespace {
-
-// The double nearest the value written in `format` with `precision` digits.
-[[nodiscard]] double Rounded(double value, std::chars_format format, int precision) {
-    std::array<char, 512> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
-    double rounded = value;
-    std::from_chars(buffer.data(), written.ptr, rounded);
-    return rounded;
-}
-
-}  // namespace
-
-double JsonNumber(double value) {
+double JsonNumber(const mpq_class& value) {
     constexpr int kFigures = 15;
-    return Rounded(value, std::chars_format::general, kFigures);
+    return sgn(value) == 0 ? 0.0 : NearestDouble(RoundToFigures(value, kFigures));
 }
 
-double JsonPercent(double percent) {
-    constexpr int kDecimals = 12;
-    return Rounded(percent, std::chars_format::fixed, kDecimals);
+double JsonPercent(const mpq_class& share) {
+    return JsonNumber(share * 100);
 }
 
 QJsonValue JsonText(std::string_view text) {

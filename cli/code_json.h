@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gmpxx.h>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -18,13 +19,13 @@ namespace zorvane {
 // The value as a JSON number: the nearest double to the whole milliohms, so 0.47 ohm is 0.47.
 [[nodiscard]] double JsonOhms(Milliohms value);
 
-// A number worked out in doubles, to 15 significant figures: 3.3 / 5 is 0.66, not
-// 0.6599999999999999.
-[[nodiscard]] double JsonNumber(double value);
+// A number worked out exactly, to 15 significant figures rounded from its exact value: 103400/247
+// is 418.623481781377 and 3.3 / 5 is 0.66, never 0.6599999999999999. 0 only for 0.
+[[nodiscard]] double JsonNumber(const mpq_class& value);
 
-// An error in percent, to twelve decimals: errors worked out in doubles carry noise in the last
-// places of the share, a part in 10^16 of the values compared.
-[[nodiscard]] double JsonPercent(double percent);
+// An error as a share (0.01 is 1%) in percent, by JsonNumber: an error too small for twelve
+// decimals is still no 0.
+[[nodiscard]] double JsonPercent(const mpq_class& share);
 
 // A text as a JSON string.
 [[nodiscard]] QJsonValue JsonText(std::string_view text);

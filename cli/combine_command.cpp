@@ -48,10 +48,16 @@ of each as wanted; or with --stock the values listed in FILE, one a line in
 any notation TARGET takes, "#" starting a comment, a value listed twice being
 two parts at hand.
 
-Each line gives the network ("+" series, "||" parallel), its value, its error
-in percent, and each value's colour bands: 4 bands at 5% for parts of E3 to
-E24, 5 bands at 1% for parts of E48 to E192, and the bands the code command
-gives for a part of a stock list.
+Each line gives the network ("+" series, "||" parallel), its value to the
+milliohm, its error in percent of TARGET, and each value's colour bands: 4
+bands at 5% for parts of E3 to E24, 5 bands at 1% for parts of E48 to E192,
+and the bands the code command gives for a part of a stock list.
+
+Errors are written to three significant figures in plain decimals ("+2.2%",
+"-0.0125%", "+9,900%"), the last figure rounded from the exact error; "+0%"
+only for a network that meets TARGET exactly, so an error far below any
+tolerance still shows its sign and figures. With --json, values and errors
+are numbers to fifteen significant figures, rounded from the exact values.
 )";
 
 struct CombineArguments {
@@ -91,13 +97,12 @@ struct CombineArguments {
 
 [[nodiscard]] QJsonObject ResultJson(const Combination& combination,
                                      std::optional<ESeries> series) {
-    return QJsonObject{
-        {"parts", PartCount(combination)},
-        {"network", JsonText(NetworkText(combination.network))},
-        {"ohms", JsonNumber(combination.resistance / 1000.0)},
-        {"value", JsonText(ResistanceText(combination.resistance))},
-        {"error_percent", JsonPercent(ShareWithoutNoise(combination.relativeError) * 100.0)},
-        {"values", NetworkPartsJson(combination.network, series)}};
+    return QJsonObject{{"parts", PartCount(combination)},
+                       {"network", JsonText(NetworkText(combination.network))},
+                       {"ohms", JsonNumber(combination.resistance / kMilliohmsPerOhm)},
+                       {"value", JsonText(ResistanceText(combination.resistance))},
+                       {"error_percent", JsonPercent(combination.relativeError)},
+                       {"values", NetworkPartsJson(combination.network, series)}};
 }
 
 void RunCombine(const CombineArguments& arguments, const CliContext& context) {

@@ -11,6 +11,9 @@
 #include "divider_search.h"
 #include "divider_texts.h"
 #include "e_series.h"
+#include "exact_decimal.h"
+#include "exact_value.h"
+#include "figure_texts.h"
 #include "json_output.h"
 #include "letter_notation.h"
 #include "network_parts.h"
@@ -43,11 +46,16 @@ colour bands (4 bands at 5% for parts of E3 to E24, 5 bands at 1% for parts of
 E48 to E192).
 
 --ratio and --vin/--vout exclude each other. Parts: the values of the series
-from 1 ohm to 10 megohm (default E24).
+from 1 ohm to 10 megohm (default E24). R, VIN, VOUT and F are taken exactly as
+typed: 3.3 V from 5 V is a ratio of 0.66, not its nearest double.
+
+Errors are written to three significant figures in plain decimals, the last
+figure rounded from the exact error; "+0%" only for a divider that meets the
+ratio exactly. The ratio or output voltage reached has six significant figures.
 )";
 
 constexpr Milliohms kDefaultImpedance = 10'000'000;
-constexpr double kDefaultSpread = 2;
+constexpr int kDefaultSpread = 2;
 
 struct DividerArguments {
     std::optional<std::string> ratio;
@@ -59,16 +67,21 @@ struct DividerArguments {
     bool json = false;
 };
 
-// What was asked: a ratio, or an output voltage from an input voltage.
+// What was asked: a ratio, or an output voltage from an input voltage, each exact as typed.
 struct DividerGoal {
-    double ratio = 0;
-    std::optional<double> vin;
-    std::optional<double> vout;
+    ExactValue ratio;
+    std::optional<ExactValue> vin;
+    std::optional<ExactValue> vout;
 };
 
 // A number its option's check has let through.
 [[nodiscard]] double Number(const std::string& text) {
     return ReadNumber(text).value;
+}
+
+// The same number exactly as typed.
+[[nodiscard]] ExactValue ExactNumber(const std::string& text) {
+    return ExactDecimal(ReadNumber(text).decimal);
 }
 
 [[nodiscard]] DividerGoal GoalOf(const DividerArguments& arguments) {
@@ -79,13 +92,15 @@ struct DividerGoal {
     if (!arguments.ratio && (!arguments.vin || !arguments.vout)) {
         throw UsageError("divider needs --ratio, or --vin and --vout");
     }
+    // The doubles are checked: a double rounds the way its exact value lies, so the exact
+    // values keep to the same bounds.
     if (arguments.ratio) {
         const double ratio = Number(*arguments.ratio);
         if (!(ratio > 0.0 && ratio < 1.0)) {
             throw UsageError("--ratio takes a number between 0 and 1, not " +
                              ShortNumberText(ratio));
         }
-        return {ratio, std::nullopt, std::nullopt};
+        return {ExactNumber(*arguments.ratio), std::nullopt, std::nullopt};
     }
     const double vin = Number(*arguments.vin);
     const double vout = Number(*arguments.vout);
@@ -96,7 +111,9 @@ struct DividerGoal {
         throw UsageError("--vout takes a voltage between 0 and --vin, not " +
                          ShortNumberText(vout));
     }
-    return {vout / vin, vin, vout};
+    const ExactValue exactVin = ExactNumber(*arguments.vin);
+    const ExactValue exactVout = ExactNumber(*arguments.vout);
+    return {exactVout / exactVin, exactVin, exactVout};
 }
 
 [[nodiscard]] Milliohms ImpedanceOf(const DividerArguments& arguments) {
@@ -111,7 +128,7 @@ struct DividerGoal {
     return *reading->exact;
 }
 
-[[nodiscard]] double SpreadOf(const DividerArguments& arguments) {
+[[nodiscard]] ExactValue SpreadOf(const DividerArguments& arguments) {
     if (!arguments.spread) {
         return kDefaultSpread;
     }
@@ -119,23 +136,24 @@ struct DividerGoal {
     if (!(spread >= 1.0 && std::isfinite(spread))) {
         throw UsageError("--spread takes a factor of at least 1, not " + ShortNumberText(spread));
     }
-    return spread;
+    return ExactNumber(*arguments.spread);
 }
 
-[[nodiscard]] QJsonValue JsonOrNullNumber(const std::optional<double>& value) {
+[[nodiscard]] QJsonValue JsonOrNullNumber(const std::optional<ExactValue>& value) {
     return value ? QJsonValue(JsonNumber(*value)) : QJsonValue(QJsonValue::Null);
 }
 
 [[nodiscard]] QJsonObject LegJson(const Network& leg, ESeries series) {
+    const ExactValue milliohms = ExactResistance(leg);
     return QJsonObject{{"network", JsonText(NetworkText(leg))},
-                       {"ohms", JsonNumber(leg.Resistance() / 1000.0)},
-                       {"value", JsonText(ResistanceText(leg.Resistance()))},
+                       {"ohms", JsonNumber(milliohms / kMilliohmsPerOhm)},
+                       {"value", JsonText(ResistanceText(milliohms))},
                        {"values", NetworkPartsJson(leg, series)}};
 }
 
 // The output voltage a divider gives, when an input voltage was given.
-[[nodiscard]] std::optional<double> VoutOf(const Divider& divider, const DividerGoal& goal) {
-    return goal.vin ? std::optional(divider.ratio * *goal.vin) : std::nullopt;
+[[nodiscard]] std::optional<ExactValue> VoutOf(const Divider& divider, const DividerGoal& goal) {
+    return goal.vin ? std::optional<ExactValue>(divider.ratio * *goal.vin) : std::nullopt;
 }
 
 [[nodiscard]] QJsonValue DividerJson(const std::optional<Divider>& found, const DividerGoal& goal,
@@ -144,12 +162,11 @@ struct DividerGoal {
         return QJsonValue(QJsonValue::Null);
     }
     const Divider& divider = *found;
-    return QJsonObject{
-        {"r1", LegJson(divider.top, series)},
-        {"r2", LegJson(divider.bottom, series)},
-        {"ratio", JsonNumber(divider.ratio)},
-        {"vout", JsonOrNullNumber(VoutOf(divider, goal))},
-        {"error_percent", JsonPercent(ShareWithoutNoise(divider.relativeError) * 100.0)}};
+    return QJsonObject{{"r1", LegJson(divider.top, series)},
+                       {"r2", LegJson(divider.bottom, series)},
+                       {"ratio", JsonNumber(divider.ratio)},
+                       {"vout", JsonOrNullNumber(VoutOf(divider, goal))},
+                       {"error_percent", JsonPercent(divider.relativeError)}};
 }
 
 [[nodiscard]] std::string DividerLines(std::string_view heading,
@@ -161,11 +178,11 @@ struct DividerGoal {
     const Divider& divider = *found;
     const auto vout = VoutOf(divider, goal);
     const std::string reached =
-        vout ? "vout  " + ShortNumberText(*vout) + " V" : "ratio " + ShortNumberText(divider.ratio);
+        vout ? "vout  " + ReachedText(*vout) + " V" : "ratio " + ReachedText(divider.ratio);
     return std::string(heading) + "\n  R1    " + NetworkText(divider.top) + "  " +
            NetworkPartsLine(divider.top, series) + "\n  R2    " + NetworkText(divider.bottom) +
            "  " + NetworkPartsLine(divider.bottom, series) + "\n  " + reached + "  " +
-           SignedPercent(divider.relativeError) + "\n";
+           SignedPercentText(divider.relativeError) + "\n";
 }
 
 void RunDivider(const DividerArguments& arguments, const CliContext& context) {

@@ -10,6 +10,7 @@
 #include "code_json.h"
 #include "code_texts.h"
 #include "e_series.h"
+#include "figure_texts.h"
 #include "json_output.h"
 #include "letter_notation.h"
 #include "nearest_value.h"
@@ -28,9 +29,13 @@ constexpr std::string_view kDetails =
     R"(Prints the standard value of an E series nearest to VALUE (by linear distance;
 half way between two, the larger), then the standard values either side of
 VALUE, below and above it, each with how far it lies from VALUE in percent and
-its bands: the 4-band code for E3 to E24, the 5-band code for E48 to E192. The series cover what their bands
-show: E3 to E24 from 0.01 ohm to 91 gigaohm, E48 to E192 from 0.1 ohm to 988
-gigaohm. Default series: E24.
+its bands: the 4-band code for E3 to E24, the 5-band code for E48 to E192. The
+series cover what their bands show: E3 to E24 from 0.01 ohm to 91 gigaohm, E48
+to E192 from 0.1 ohm to 988 gigaohm. Default series: E24.
+
+Errors are written to three significant figures in plain decimals, the last
+figure rounded from the exact error ("-2.08%", "+113%"); "+0%" only for VALUE
+itself. With --json they are numbers to fifteen significant figures.
 )";
 
 struct NearestArguments {
@@ -41,12 +46,12 @@ struct NearestArguments {
 
 struct Neighbour {
     Milliohms value;
-    double errorPercent;
+    mpq_class errorShare;
     ResistorCode code;
 };
 
 [[nodiscard]] Neighbour Describe(Milliohms standard, Milliohms value, ESeries series) {
-    return {standard, ErrorPercent(standard, value), EncodeResistor(standard, PartRequest(series))};
+    return {standard, ErrorShare(standard, value), EncodeResistor(standard, PartRequest(series))};
 }
 
 [[nodiscard]] QJsonValue NeighbourJson(const std::optional<Neighbour>& neighbour) {
@@ -55,7 +60,7 @@ struct Neighbour {
     }
     return QJsonObject{{"ohms", JsonOhms(neighbour->value)},
                        {"value", JsonText(LetterNotation(neighbour->value))},
-                       {"error_percent", JsonPercent(neighbour->errorPercent)},
+                       {"error_percent", JsonPercent(neighbour->errorShare)},
                        {"bands", BandWordsJson(neighbour->code.bands)}};
 }
 
@@ -66,7 +71,7 @@ struct Neighbour {
         return line + " -\n";
     }
     return line + " " + LetterNotation(neighbour->value) + "  " +
-           ErrorPercentText(neighbour->errorPercent) + "  " + BandWordsLine(neighbour->code.bands) +
+           SignedPercentText(neighbour->errorShare) + "  " + BandWordsLine(neighbour->code.bands) +
            "\n";
 }
 

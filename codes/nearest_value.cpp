@@ -1,8 +1,6 @@
 #include "nearest_value.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <iterator>
 
 #include "significant_figures.h"
@@ -58,16 +56,11 @@ NearestValue NearestStandardValue(Milliohms value, ESeries series) {
     return result;
 }
 
-double ErrorPercent(Milliohms standard, Milliohms value) {
-    return static_cast<double>(standard - value) / static_cast<double>(value) * 100.0;
-}
-
-std::string ErrorPercentText(double percent) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
-                                      std::chars_format::fixed, 2);
-    const std::string number(buffer.data(), result.ptr);
-    return (number.front() == '-' ? "" : "+") + number + "%";
+mpq_class ErrorShare(Milliohms standard, Milliohms value) {
+    mpq_class share;
+    mpq_set_si(share.get_mpq_t(), standard - value, static_cast<unsigned long>(value));
+    share.canonicalize();
+    return share;
 }
 
 }  // namespace zorvane

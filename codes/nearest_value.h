@@ -1,7 +1,8 @@
 #pragma once
 
+#include <gmpxx.h>
+
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "code_refused.h"
@@ -28,11 +29,8 @@ struct NearestValue {
 // Throws CodeRefused for zero or a negative value.
 [[nodiscard]] NearestValue NearestStandardValue(Milliohms value, ESeries series);
 
-// How far a standard value lies from the value, in percent of the value: positive above it.
-[[nodiscard]] double ErrorPercent(Milliohms standard, Milliohms value);
-
-// An error in percent as it is written beside a standard value, signed, two decimals: "-2.08%",
-// "+6.25%", "+0.00%".
-[[nodiscard]] std::string ErrorPercentText(double percent);
+// How far a standard value lies from the value, as an exact share of the value (0.01 is 1%):
+// positive above it. SignedPercentText writes it.
+[[nodiscard]] mpq_class ErrorShare(Milliohms standard, Milliohms value);
 
 }  // namespace zorvane

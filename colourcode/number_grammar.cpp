@@ -100,13 +100,13 @@ NumberRead ReadNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (LeadingExponent(intDigits, fracDigits, expNegative, expDigits) > 0) {
-            return {NumberRead::Status::OutOfRange, 0.0};
+            return {NumberRead::Status::OutOfRange, 0.0, {}};
         }
         value = 0.0;
     } else if (error != std::errc{} || end != normal.data() + normal.size()) {
         return {};
     }
-    return {NumberRead::Status::Ok, negative ? -value : value};
+    return {NumberRead::Status::Ok, negative ? -value : value, (negative ? "-" : "") + normal};
 }
 
 }  // namespace zorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zorvane {
@@ -10,6 +11,9 @@ struct NumberRead {
 
     Status status = Status::NotANumber;
     double value = 0.0;  // meaningful only when status is Ok
+    // The number as typed in the plain form std::from_chars reads ("-3.3", "1.5e-3"), for
+    // reading it exactly where a double would round it; meaningful only when status is Ok.
+    std::string decimal;
 };
 
 // Reads a decimal number the way value texts are read: blanks (spaces only), an optional sign,

@@ -1,5 +1,6 @@
 #include "combination_lines.h"
 
+#include "figure_texts.h"
 #include "network_texts.h"
 #include "resistance_reading.h"
 #include "stock_text.h"
@@ -16,7 +17,7 @@ std::string CombinationLine(const Combination& combination, std::optional<ESerie
     // The counts line up: "1 part:  " takes the room of "2 parts: ".
     return count + (combination.network.Parts().size() == 1 ? "  " : " ") +
            NetworkText(combination.network) + " = " + ResistanceText(combination.resistance) +
-           "  " + SignedPercent(combination.relativeError) + "  " +
+           "  " + SignedPercentText(combination.relativeError) + "  " +
            NetworkPartsLine(combination.network, series);
 }
 

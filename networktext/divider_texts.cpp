@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "figure_texts.h"
 #include "letter_notation.h"
 
 namespace zorvane {
@@ -12,6 +13,10 @@ std::string ShortNumberText(double value) {
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 6);
     return {buffer.data(), result.ptr};
+}
+
+std::string ReachedText(const ExactValue& value) {
+    return DecimalText(value, kReachedFigures);
 }
 
 std::optional<std::string> RatioRefusal(double ratio) {
@@ -33,7 +38,7 @@ std::optional<std::string> VoltagesRefusal(double vin, double vout) {
 }
 
 std::string SpreadText(const DividerAim& aim) {
-    return "within a factor of " + ShortNumberText(aim.spread) + " of " +
+    return "within a factor of " + DecimalText(aim.spread, kReachedFigures) + " of " +
            SpokenValue(aim.impedance);
 }
 

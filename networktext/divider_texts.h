@@ -10,8 +10,14 @@ namespace zorvane {
 
 // How a divider is asked for and answered in words, by `divider` and the Divider page.
 
-// A number to six significant figures: "0.5", "3.3", "1.23457e+06".
+// A number as typed, to six significant figures: "0.5", "3.3", "1.23457e+06".
 [[nodiscard]] std::string ShortNumberText(double value);
+
+// The significant figures of the ratio or output voltage a divider reaches.
+inline constexpr int kReachedFigures = 6;
+
+// A ratio or voltage a divider reaches, rounded from its exact value: "0.66", "3.2971".
+[[nodiscard]] std::string ReachedText(const ExactValue& value);
 
 // Why a ratio cannot be a divider's, in one sentence; nothing for a ratio between 0 and 1.
 [[nodiscard]] std::optional<std::string> RatioRefusal(double ratio);

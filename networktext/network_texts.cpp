@@ -1,9 +1,6 @@
 #include "network_texts.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 
 #include "code_texts.h"
 #include "letter_notation.h"
@@ -38,22 +35,11 @@ std::string NetworkText(const Network& network) {
     return network.Text([](Milliohms value) { return LetterNotation(value); });
 }
 
-std::string ResistanceText(double milliohms) {
-    return LetterNotation(std::llround(milliohms));
-}
-
-double ShareWithoutNoise(double share) {
-    constexpr double kNoise = 1e-12;
-    return std::abs(share) < kNoise ? 0.0 : share;
-}
-
-std::string SignedPercent(double share) {
-    const double percent = ShareWithoutNoise(share) * 100.0;
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
-                                      std::chars_format::general, 3);
-    const std::string number(buffer.data(), result.ptr);
-    return (number.front() == '-' ? "" : "+") + number + "%";
+std::string ResistanceText(const mpq_class& milliohms) {
+    const mpq_class raised = milliohms + mpq_class(1, 2);
+    mpz_class nearest;
+    mpz_fdiv_q(nearest.get_mpz_t(), raised.get_num_mpz_t(), raised.get_den_mpz_t());
+    return LetterNotation(nearest.get_si());
 }
 
 }  // namespace zorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmpxx.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,16 +33,8 @@ struct NetworkPart {
 // The network's own text with the letter notation for each part: "(10K || 10K) + 1K".
 [[nodiscard]] std::string NetworkText(const Network& network);
 
-// A resistance worked out in milliohms, in the letter notation to the nearest milliohm.
-[[nodiscard]] std::string ResistanceText(double milliohms);
-
-// An error worked out in doubles as a share (0.01 is 1%) with the noise of the doubles taken out:
-// 0 for a share below a part in a million million. A wanted ratio such as 3.3 / 5 is no exact
-// double; what that leaves is no error to show.
-[[nodiscard]] double ShareWithoutNoise(double share);
-
-// A share as a signed percentage of three significant figures: "+2.2%", "-0.0125%", "+0%"
-// (also for a share ShareWithoutNoise takes for 0).
-[[nodiscard]] std::string SignedPercent(double share);
+// A resistance worked out in milliohms, in the letter notation rounded from its exact value to
+// the nearest milliohm (half a milliohm up).
+[[nodiscard]] std::string ResistanceText(const mpq_class& milliohms);
 
 }  // namespace zorvane

@@ -39,8 +39,9 @@ struct Judged {
 Combination CombinationFor(Network network, Milliohms target) {
     const ExactValue value = ExactResistance(network);
     const ExactValue wanted = ExactPart(target);
-    const ExactValue error = (value - wanted) / wanted;
-    return {std::move(network), value.get_d(), error.get_d(), value == wanted};
+    ExactValue error = (value - wanted) / wanted;
+    const bool exact = value == wanted;
+    return {std::move(network), value, std::move(error), exact};
 }
 
 Combination BestFor(std::span<const Network> networks, Milliohms target) {

@@ -2,17 +2,17 @@
 
 #include <span>
 
+#include "exact_value.h"
 #include "network.h"
 
 namespace zorvane {
 
-// A network as an answer for a target. Its value and error are worked out as exact fractions and
-// then given to double precision, so an exact network carries the target's own value and an
-// error of exactly 0.
+// A network as an answer for a target, with its value and error as exact fractions: texts round
+// them only as they are written, so an error too small for a double is still not 0.
 struct Combination {
     Network network;
-    double resistance = 0;     // milliohms
-    double relativeError = 0;  // (resistance - target) / target
+    ExactValue resistance;     // milliohms
+    ExactValue relativeError;  // (resistance - target) / target
     bool exact = false;        // resistance == target
 };
 

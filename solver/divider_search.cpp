@@ -106,14 +106,14 @@ class Search {
   public:
     Search(const Stock& stock, const DividerAim& aim, int legParts, std::stop_token stop)
         : mStock(stock),
-          mRatio(aim.ratio),
+          mRatio(aim.ratio.get_d()),
           mImpedance(static_cast<double>(aim.impedance)),
-          mLowTotal(mImpedance / aim.spread),
-          mHighTotal(mImpedance * aim.spread),
+          mLowTotal(mImpedance / aim.spread.get_d()),
+          mHighTotal(mImpedance * aim.spread.get_d()),
           mExactRatio(aim.ratio),
           mExactImpedance(ExactPart(aim.impedance)),
-          mExactLowTotal(mExactImpedance / ExactValue(aim.spread)),
-          mExactHighTotal(mExactImpedance * ExactValue(aim.spread)),
+          mExactLowTotal(mExactImpedance / aim.spread),
+          mExactHighTotal(mExactImpedance * aim.spread),
           mStop(std::move(stop)) {
         // A stock that holds every value as often as a divider can use it needs no counting.
         mUnlimited = true;
@@ -144,10 +144,10 @@ class Search {
         }
         const ExactValue top = ExactLeg(mBest->top);
         const ExactValue bottom = ExactLeg(mBest->bottom);
-        const ExactValue ratio = bottom / (top + bottom);
-        const ExactValue error = (ratio - mExactRatio) / mExactRatio;
-        return Divider{LegNetwork(mBest->top), LegNetwork(mBest->bottom), ratio.get_d(),
-                       error.get_d()};
+        ExactValue ratio = bottom / (top + bottom);
+        ExactValue error = (ratio - mExactRatio) / mExactRatio;
+        return Divider{LegNetwork(mBest->top), LegNetwork(mBest->bottom), std::move(ratio),
+                       std::move(error)};
     }
 
   private:
@@ -328,13 +328,13 @@ std::optional<Divider> BestDivider(const Stock& stock, const DividerAim& aim, in
 
 SearchOutcome<std::optional<Divider>> BestDivider(const Stock& stock, const DividerAim& aim,
                                                   int legParts, std::stop_token stop) {
-    if (!(aim.ratio > 0 && aim.ratio < 1)) {
+    if (!(sgn(aim.ratio) > 0 && aim.ratio < 1)) {
         throw std::invalid_argument("a divider's ratio lies between 0 and 1");
     }
     if (aim.impedance <= 0) {
         throw std::invalid_argument("a divider's impedance is above zero");
     }
-    if (!(aim.spread >= 1 && std::isfinite(aim.spread))) {
+    if (!(aim.spread >= 1)) {
         throw std::invalid_argument("a divider's spread is a factor of at least 1");
     }
     if (legParts != 1 && legParts != 2) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "exact_value.h"
 #include "network.h"
 #include "search_outcome.h"
 #include "stock.h"
@@ -11,10 +12,11 @@ namespace zorvane {
 
 // What a divider should give: bottom / (top + bottom) near `ratio` (between 0 and 1), with
 // top + bottom, the current it draws, kept within a factor `spread` (at least 1) of `impedance`.
+// The ratio and the spread are exact, as typed: 3.3 V from 5 V is 33/50, which no double is.
 struct DividerAim {
-    double ratio = 0.5;
+    ExactValue ratio{1, 2};
     Milliohms impedance = 10'000'000;
-    double spread = 2;
+    ExactValue spread = 2;
 };
 
 // The two parts of a two-part leg are at most this factor apart: a trim part any smaller is
@@ -22,13 +24,12 @@ struct DividerAim {
 inline constexpr Milliohms kLegPartsFactor = 100;
 
 // A voltage divider: the output sits between `top` (R1, from the input) and `bottom` (R2, to
-// ground), so it gives bottom / (top + bottom) of the input. The ratio and its error are worked
-// out exactly and then given to double precision.
+// ground), so it gives bottom / (top + bottom) of the input. The ratio and its error are exact.
 struct Divider {
     Network top;
     Network bottom;
-    double ratio = 0;
-    double relativeError = 0;  // (ratio - wanted) / wanted
+    ExactValue ratio;
+    ExactValue relativeError;  // (ratio - wanted) / wanted
 };
 
 // The divider whose top + bottom lies between impedance / spread and impedance * spread and

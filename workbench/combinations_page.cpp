@@ -19,6 +19,7 @@
 
 #include "code_refused.h"
 #include "combination_lines.h"
+#include "figure_texts.h"
 #include "latest_search.h"
 #include "letter_notation.h"
 #include "list_files.h"
@@ -248,7 +249,7 @@ void CombinationsPage::ShowRows(Milliohms target, const std::vector<Combination>
         row.count->setText(Text(PartCountText(combination)));
         row.network->setText(Text(NetworkText(combination.network)));
         row.value->setText(QStringLiteral("= ") + Text(ResistanceText(combination.resistance)));
-        row.error->setText(Text(SignedPercent(combination.relativeError)));
+        row.error->setText(Text(SignedPercentText(combination.relativeError)));
         row.exact->setText(combination.exact ? QStringLiteral("exact") : QString());
         row.parts->Show(combination.network, series);
         mLines << Text(CombinationLine(combination, series));

@@ -11,10 +11,13 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "code_refused.h"
 #include "divider_schematic.h"
 #include "divider_texts.h"
+#include "exact_decimal.h"
+#include "figure_texts.h"
 #include "latest_search.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
@@ -43,9 +46,17 @@ constexpr double kDefaultSpread = 2;
 constexpr double kLargestSpread = 1000;
 
 // A number typed into a field; nothing when it does not read as one.
-[[nodiscard]] std::optional<double> Number(const QLineEdit* field) {
-    const NumberRead read = ReadNumber(field->text().trimmed().toStdString());
-    return read.status == NumberRead::Status::Ok ? std::optional(read.value) : std::nullopt;
+[[nodiscard]] std::optional<NumberRead> Number(const QLineEdit* field) {
+    NumberRead read = ReadNumber(field->text().trimmed().toStdString());
+    return read.status == NumberRead::Status::Ok ? std::optional(std::move(read)) : std::nullopt;
+}
+
+// The spread as the box shows it, to its hundredths.
+[[nodiscard]] ExactValue ExactSpread(const QDoubleSpinBox* box) {
+    constexpr int kHundredths = 100;
+    ExactValue spread(std::lround(box->value() * kHundredths), kHundredths);
+    spread.canonicalize();
+    return spread;
 }
 
 }  // namespace
@@ -164,7 +175,9 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
     InputsChanged();
 }
 
-std::optional<std::pair<double, std::optional<double>>> DividerPage::Goal() {
+std::optional<std::pair<ExactValue, std::optional<ExactValue>>> DividerPage::Goal() {
+    // The doubles are checked: a double rounds the way its exact value lies, so the exact
+    // values keep to the same bounds.
     if (mByRatio->isChecked()) {
         const auto ratio = Number(mRatio);
         if (!ratio) {
@@ -172,11 +185,11 @@ std::optional<std::pair<double, std::optional<double>>> DividerPage::Goal() {
                 QStringLiteral("The ratio is a number between 0 and 1, such as 0.66."));
             return std::nullopt;
         }
-        if (const auto refused = RatioRefusal(*ratio)) {
+        if (const auto refused = RatioRefusal(ratio->value)) {
             mMessage->setText(Text(*refused));
             return std::nullopt;
         }
-        return std::pair(*ratio, std::optional<double>());
+        return std::pair(ExactDecimal(ratio->decimal), std::optional<ExactValue>());
     }
     const auto vin = Number(mVin);
     const auto vout = Number(mVout);
@@ -184,11 +197,12 @@ std::optional<std::pair<double, std::optional<double>>> DividerPage::Goal() {
         mMessage->setText(QStringLiteral("Vin and Vout are voltages, such as 5 and 3.3."));
         return std::nullopt;
     }
-    if (const auto refused = VoltagesRefusal(*vin, *vout)) {
+    if (const auto refused = VoltagesRefusal(vin->value, vout->value)) {
         mMessage->setText(Text(*refused));
         return std::nullopt;
     }
-    return std::pair(*vout / *vin, std::optional(*vin));
+    const ExactValue exactVin = ExactDecimal(vin->decimal);
+    return std::pair(ExactValue(ExactDecimal(vout->decimal) / exactVin), std::optional(exactVin));
 }
 
 void DividerPage::InputsChanged() {
@@ -222,8 +236,8 @@ void DividerPage::InputsChanged() {
         mMessage->setText(QStringLiteral("The impedance must be a resistance above 0 ohm."));
         return;
     }
-    const DividerAim aim{goal->first, impedance, mSpread->value()};
-    const std::optional<double> vin = goal->second;
+    const DividerAim aim{goal->first, impedance, ExactSpread(mSpread)};
+    const std::optional<ExactValue> vin = goal->second;
     mSearch->Start([this, aim, series,
                     vin](const std::stop_token& stop) -> std::optional<LatestSearch::Showing> {
         const Stock stock = Stock::OfSeries(series);
@@ -248,7 +262,8 @@ void DividerPage::InputsChanged() {
 }
 
 void DividerPage::ShowAnswer(Answer& answer, const std::optional<Divider>& found,
-                             const DividerAim& aim, ESeries series, std::optional<double> vin) {
+                             const DividerAim& aim, ESeries series,
+                             const std::optional<ExactValue>& vin) {
     if (!found) {
         answer.reached->setText(QStringLiteral("None keeps R1 + R2 ") + Text(SpreadText(aim)));
         return;
@@ -258,9 +273,9 @@ void DividerPage::ShowAnswer(Answer& answer, const std::optional<Divider>& found
     answer.bottom.network->setText(Text(NetworkText(found->bottom)));
     answer.bottom.parts->Show(found->bottom, series);
     answer.reached->setText(
-        vin ? QStringLiteral("Vout %1 V").arg(Text(ShortNumberText(found->ratio * *vin)))
-            : QStringLiteral("Ratio %1").arg(Text(ShortNumberText(found->ratio))));
-    answer.error->setText(Text(SignedPercent(found->relativeError)));
+        vin ? QStringLiteral("Vout %1 V").arg(Text(ReachedText(found->ratio * *vin)))
+            : QStringLiteral("Ratio %1").arg(Text(ReachedText(found->ratio))));
+    answer.error->setText(Text(SignedPercentText(found->relativeError)));
 }
 
 void DividerPage::ClearAnswers() {

@@ -47,11 +47,11 @@ class DividerPage : public WorkbenchPage {
 
     void InputsChanged();
     void ShowAnswer(Answer& answer, const std::optional<Divider>& found, const DividerAim& aim,
-                    ESeries series, std::optional<double> vin);
+                    ESeries series, const std::optional<ExactValue>& vin);
     void ClearAnswers();
-    // The ratio asked for and the input voltage when one was given; nothing, with the reason
-    // shown, for inputs that do not read.
-    [[nodiscard]] std::optional<std::pair<double, std::optional<double>>> Goal();
+    // The ratio asked for and the input voltage when one was given, exact as typed; nothing,
+    // with the reason shown, for inputs that do not read.
+    [[nodiscard]] std::optional<std::pair<ExactValue, std::optional<ExactValue>>> Goal();
 
     QRadioButton* mByRatio = nullptr;
     QRadioButton* mByVoltages = nullptr;

@@ -12,6 +12,7 @@
 #include "band_code.h"
 #include "code_texts.h"
 #include "colour_swatch.h"
+#include "figure_texts.h"
 #include "letter_notation.h"
 #include "nearest_value.h"
 #include "page_texts.h"
@@ -130,7 +131,7 @@ void NearestPage::ShowRow(Row& row, std::optional<Milliohms> standard, Milliohms
     const auto series = static_cast<ESeries>(mSeries->currentData().toInt());
     const ResistorCode code = EncodeResistor(*standard, PartRequest(series));
     row.value->setText(Text(LetterNotation(*standard)));
-    row.error->setText(Text(ErrorPercentText(ErrorPercent(*standard, value))));
+    row.error->setText(Text(SignedPercentText(ErrorShare(*standard, value))));
     row.art->SetArt(art::ResistorArt(BandPaints(code.bands), art::BodyStyle::Neutral));
     row.bands->setText(Text(BandWordsLine(code.bands)));
 }

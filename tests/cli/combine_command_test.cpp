@@ -183,14 +183,14 @@ const PartValue k10K{"10K", 10000, "brown black orange gold"};
 INSTANTIATE_TEST_SUITE_P(
     Stocks, CombineJsonTest,
     testing::Values(
-        // Errors to twelve decimals: 66.666666666667, not the double's 66.66666666666667.
+        // Errors to fifteen figures: 66.6666666666667, not the double's 66.66666666666667.
         CombineJsonCase{"SeriesOfParallelPair",
                         "10K\n10K\n1K\n",
                         {"6K"},
                         6000,
                         "6K",
-                        {{1, "10K", 10000, "10K", 66.666666666667, {k10K}},
-                         {2, "10K || 10K", 5000, "5K", -16.666666666667, {k10K}},
+                        {{1, "10K", 10000, "10K", 66.6666666666667, {k10K}},
+                         {2, "10K || 10K", 5000, "5K", -16.6666666666667, {k10K}},
                          {3,
                           "(10K || 10K) + 1K",
                           6000,
@@ -217,19 +217,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "5K",
                         {{1, "4K991", 4991, "4K991", -0.18, {{"4K991", 4991, std::nullopt}}}}},
         // A parallel pair's value is no exact decimal: 15 figures in ohms, the letter notation
-        // to the milliohm, the error to twelve decimals of a percent.
+        // to the milliohm, the error to 15 figures of a percent.
         CombineJsonCase{
             "ParallelValueToFifteenFigures",
             "10K\n1K\n",
             {"909R", "--max", "2"},
             909,
             "909R",
-            {{1, "1K", 1000, "1K", 10.011001100110, {{"1K", 1000, "brown black red gold"}}},
+            {{1, "1K", 1000, "1K", 10.01100110011, {{"1K", 1000, "brown black red gold"}}},
              {2,
               "10K || 1K",
               909.090909090909,
               "909R091",
-              0.0100010001,
+              0.01000100010001,
               {{"1K", 1000, "brown black red gold"}, k10K}}}}),
     CaseName<CombineJsonCase>);
 

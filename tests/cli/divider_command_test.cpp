@@ -1,3 +1,4 @@
+#include <gmpxx.h>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -62,9 +63,8 @@ TEST_P(DividerCommandTest, JsonGivesBothDividers) {
     const CliResult result = RunDivider(true);
     ASSERT_EQ(result.status, 0) << result.err;
     const QJsonObject json = ParseJsonObject(result.out);
-    EXPECT_EQ(json.keys(),
-              (QStringList{"impedance", "one_part_legs", "ratio", "spread", "two_part_legs", "vin",
-                           "vout"}));
+    EXPECT_EQ(json.keys(), (QStringList{"impedance", "one_part_legs", "ratio", "spread",
+                                        "two_part_legs", "vin", "vout"}));
     EXPECT_NEAR(json["ratio"].toDouble(-1), c.wantedRatio, 1e-12);
     const QJsonObject impedance = json["impedance"].toObject();
     EXPECT_EQ(impedance.keys(), (QStringList{"ohms", "value"}));
@@ -179,6 +179,22 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          std::nullopt,
                                          10000,
                                          4},
+                             // 27K + 3K is 25K times 1.2 exactly, which the double nearest
+                             // 1.2, a little below it, once left out.
+                             DividerCase{
+                                 "SpreadBoundIsExact",
+                                 {"--ratio", "0.1", "--impedance", "25k", "--spread", "1.2"},
+                                 "one part per leg:\n"
+                                 "  R1    27K  27K red violet orange gold\n"
+                                 "  R2    3K  3K orange black red gold\n"
+                                 "  ratio 0.1  +0%\n",
+                                 0.1,
+                                 27000,
+                                 3000,
+                                 0,
+                                 std::nullopt,
+                                 25000,
+                                 1.2},
                              DividerCase{"ThirdOverE12",
                                          {"--ratio", "0.333333333333333333", "--series", "E12"},
                                          "one part per leg:\n"

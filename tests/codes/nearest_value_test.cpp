@@ -107,17 +107,14 @@ TEST(NearestValueRefusalTest, ZeroHasNoNearestValue) {
     EXPECT_THROW((void)NearestStandardValue(-10, ESeries::E24), CodeRefused);
 }
 
-TEST(ErrorPercentTest, IsSignedAndRelativeToTheValue) {
-    EXPECT_DOUBLE_EQ(ErrorPercent(4'700'000, 5'000'000), -6.0);
-    EXPECT_DOUBLE_EQ(ErrorPercent(5'100'000, 5'000'000), 2.0);
-    EXPECT_DOUBLE_EQ(ErrorPercent(4'700'000, 4'700'000), 0.0);
-}
-
-TEST(ErrorPercentTest, TextIsSignedWithTwoDecimals) {
-    EXPECT_EQ(ErrorPercentText(-100.0 / 48), "-2.08%");
-    EXPECT_EQ(ErrorPercentText(6.25), "+6.25%");
-    EXPECT_EQ(ErrorPercentText(0.0), "+0.00%");
-    EXPECT_EQ(ErrorPercentText(1000.0), "+1000.00%");
+TEST(ErrorShareTest, IsExactSignedAndRelativeToTheValue) {
+    EXPECT_EQ(ErrorShare(4'700'000, 5'000'000), mpq_class(-3, 50));
+    EXPECT_EQ(ErrorShare(5'100'000, 5'000'000), mpq_class(1, 50));
+    EXPECT_EQ(ErrorShare(4'700'000, 4'700'000), 0);
+    // 10M above 4M7: 5300/47 percent, which no double holds.
+    EXPECT_EQ(ErrorShare(10'000'000'000, 4'700'000'000), mpq_class(53, 47));
+    // The largest values the codes show, far apart.
+    EXPECT_EQ(ErrorShare(kMaxMilliohms, 10), mpq_class(kMaxMilliohms / 10 - 1));
 }
 
 }  // namespace

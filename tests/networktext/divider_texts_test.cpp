@@ -43,8 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GoalCase>& param) { return param.param.name; });
 
 TEST(DividerTextsTest, NamesTheSpreadAndTheSeries) {
-    EXPECT_EQ(NoDividerSentence(ESeries::E3, DividerAim{0.5, 1'234'000, 1.01}),
-              "No divider of E3 values keeps R1 + R2 within a factor of 1.01 of 1.234 kΩ.");
+    EXPECT_EQ(
+        NoDividerSentence(ESeries::E3, DividerAim{mpq_class(1, 2), 1'234'000, mpq_class(101, 100)}),
+        "No divider of E3 values keeps R1 + R2 within a factor of 1.01 of 1.234 kΩ.");
+}
+
+TEST(ReachedTextTest, RoundsTheExactValueToSixFigures) {
+    EXPECT_EQ(ReachedText(mpq_class(33, 50)), "0.66");
+    EXPECT_EQ(ReachedText(mpq_class(455, 138)), "3.2971");  // 5 V × 9K1 / 13K8
+    EXPECT_EQ(ReachedText(mpq_class(1, 3)), "0.333333");
 }
 
 }  // namespace

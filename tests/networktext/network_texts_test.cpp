@@ -82,35 +82,15 @@ TEST(NetworkPartsTest, GivesEachValueWithItsBandsOrNone) {
     EXPECT_EQ(parts[1].bands, std::nullopt);
 }
 
-TEST(ResistanceTextTest, RoundsToTheNearestMilliohm) {
-    EXPECT_EQ(ResistanceText(10'000'000.0 / 11), "909R091");
-    EXPECT_EQ(ResistanceText(4'699'999.6), "4K7");
+TEST(ResistanceTextTest, RoundsTheExactValueToTheNearestMilliohm) {
+    EXPECT_EQ(ResistanceText(mpq_class(10'000'000, 11)), "909R091");
+    EXPECT_EQ(ResistanceText(mpq_class(23'499'999, 5)), "4K7");
+    // Half a milliohm rounds up; a hair below it, down.
+    EXPECT_EQ(ResistanceText(mpq_class(9'400'001, 2)), "4K700001");
+    EXPECT_EQ(
+        ResistanceText(mpq_class(mpz_class("9400000999999999999"), mpz_class("2000000000000"))),
+        "4K7");
 }
-
-struct PercentCase {
-    std::string name;
-    double share;
-    std::string text;
-};
-
-void PrintTo(const PercentCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class SignedPercentTest : public testing::TestWithParam<PercentCase> {};
-
-TEST_P(SignedPercentTest, WritesThreeSignificantFigures) {
-    EXPECT_EQ(SignedPercent(GetParam().share), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Shares, SignedPercentTest,
-                         testing::Values(PercentCase{"Above", 0.022, "+2.2%"},
-                                         PercentCase{"Below", -0.000125, "-0.0125%"},
-                                         PercentCase{"ThreeFigures", 2.0 / 3, "+66.7%"},
-                                         PercentCase{"Exact", 0.0, "+0%"},
-                                         PercentCase{"DoubleNoiseIsNoError", -1.68e-16, "+0%"},
-                                         PercentCase{"SmallestShown", 2e-12, "+2e-10%"}),
-                         CaseName<PercentCase>);
 
 }  // namespace
 }  // namespace zorvane

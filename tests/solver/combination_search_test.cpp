@@ -127,7 +127,8 @@ TEST(SearchAgainstExhaustive, MatchesOnRandomStocks) {
                 EXPECT_EQ(found->network.DistinctValues(), expected.distinctValues) << text;
                 EXPECT_EQ(found->network.LargestPart(), expected.largestPart) << text;
                 EXPECT_EQ(found->exact, value == target) << text;
-                EXPECT_EQ(found->resistance, value.get_d()) << text;
+                EXPECT_EQ(found->resistance, value) << text;
+                EXPECT_EQ(found->relativeError, (value - target) / target) << text;
             }
         }
     }
@@ -216,8 +217,8 @@ TEST_P(ExactJudging, ListsTheExactlyNearest) {
     ASSERT_FALSE(answers.empty());
     const Combination& last = answers.back();
     if (last.exact) {
-        EXPECT_EQ(last.resistance, static_cast<double>(c.target));
-        EXPECT_EQ(last.relativeError, 0.0);
+        EXPECT_EQ(last.resistance, c.target);
+        EXPECT_EQ(last.relativeError, 0);
     }
 }
 
@@ -230,7 +231,7 @@ TEST(BestCombinations, StopsAfterTheFirstExactCount) {
     EXPECT_FALSE(answers[0].exact);
     EXPECT_TRUE(answers[1].exact);
     EXPECT_EQ(answers[1].network.Text(Plain), "2000 + 1000");
-    EXPECT_EQ(answers[1].relativeError, 0.0);
+    EXPECT_EQ(answers[1].relativeError, 0);
 }
 
 TEST(BestCombinations, SkipsCountsTheStockCannotFill) {
@@ -238,7 +239,7 @@ TEST(BestCombinations, SkipsCountsTheStockCannotFill) {
     const std::vector<Combination> answers = BestCombinations(stock, 5000, 4);
     ASSERT_EQ(answers.size(), 2U);
     EXPECT_EQ(answers[1].network.Text(Plain), "2200 + 1000");
-    EXPECT_NEAR(answers[1].relativeError, (3200.0 - 5000.0) / 5000.0, 1e-15);
+    EXPECT_EQ(answers[1].relativeError, mpq_class(-9, 25));  // (3200 - 5000) / 5000
 }
 
 TEST(BestCombinations, SeriesStockReachesTheHobbyistsValue) {
@@ -246,8 +247,8 @@ TEST(BestCombinations, SeriesStockReachesTheHobbyistsValue) {
         BestCombinations(Stock::OfSeries(ESeries::E12), 4990000, 3);
     ASSERT_EQ(answers.size(), 3U);
     EXPECT_EQ(answers[0].network.Text(Plain), "4700000");
-    EXPECT_LT(std::abs(answers[2].relativeError), std::abs(answers[1].relativeError));
-    EXPECT_LT(std::abs(answers[2].relativeError), 1e-3);
+    EXPECT_LT(abs(answers[2].relativeError), abs(answers[1].relativeError));
+    EXPECT_LT(abs(answers[2].relativeError), mpq_class(1, 1000));
 }
 
 }  // namespace

@@ -128,10 +128,10 @@ TEST(DividerAgainstExhaustive, MatchesOnRandomStocks) {
             for (const double ratio : ratios) {
                 for (const Milliohms impedance : impedances) {
                     const DividerAim aim{ratio, impedance, spreads[anySpread(random)]};
-                    SCOPED_TRACE(
-                        "round " + std::to_string(round) + ", ratio " + std::to_string(ratio) +
-                        ", impedance " + std::to_string(impedance) + ", spread " +
-                        std::to_string(aim.spread) + ", legs of up to " + std::to_string(legParts));
+                    SCOPED_TRACE("round " + std::to_string(round) + ", ratio " +
+                                 std::to_string(ratio) + ", impedance " +
+                                 std::to_string(impedance) + ", spread " + aim.spread.get_str() +
+                                 ", legs of up to " + std::to_string(legParts));
                     const ExpectedDivider expected = Exhaustive(stock, aim, legParts);
                     const std::optional<Divider> found = BestDivider(stock, aim, legParts);
                     ASSERT_EQ(found.has_value(), expected.found);
@@ -149,7 +149,8 @@ TEST(DividerAgainstExhaustive, MatchesOnRandomStocks) {
                         << text;
                     EXPECT_EQ(abs(total - Whole(impedance)), expected.miss) << text;
                     EXPECT_EQ(top, expected.top) << text;
-                    EXPECT_EQ(found->ratio, reached.get_d()) << text;
+                    EXPECT_EQ(found->ratio, reached) << text;
+                    EXPECT_EQ(found->relativeError, (reached - aim.ratio) / aim.ratio) << text;
                 }
             }
         }
@@ -206,7 +207,7 @@ TEST(BestDivider, KeepsToTheImpedanceAndTrimParts) {
     EXPECT_LE(total, 20000000);
     EXPECT_LE(LegFactor(found->top), 100);
     EXPECT_LE(LegFactor(found->bottom), 100);
-    EXPECT_LT(std::abs(found->relativeError), 1e-5);
+    EXPECT_LT(abs(found->relativeError), mpq_class(1, 100'000));
 }
 
 // A trim part may be a hundredth of its partner, no less: 10K + 100R over 10K1 halves exactly,

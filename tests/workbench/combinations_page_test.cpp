@@ -20,6 +20,7 @@
 #include "combination_lines.h"
 #include "combination_search.h"
 #include "combinations_page.h"
+#include "figure_texts.h"
 #include "file_dialog_choice.h"
 #include "letter_notation.h"
 #include "named_child.h"
@@ -126,7 +127,7 @@ struct LibraryAnswer {
                                    QString::fromStdString(NetworkText(found.network)),
                                    QStringLiteral("= ") +
                                        QString::fromStdString(ResistanceText(found.resistance)),
-                                   QString::fromStdString(SignedPercent(found.relativeError)),
+                                   QString::fromStdString(SignedPercentText(found.relativeError)),
                                    found.exact ? QStringLiteral("exact") : QString(),
                                    QString::fromStdString(NetworkPartsLine(found.network, series))}
                            .join(QLatin1Char('|'));

@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "announced_label.h"
 #include "divider_page.h"
 #include "divider_texts.h"
+#include "exact_decimal.h"
+#include "figure_texts.h"
 #include "named_child.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
@@ -74,12 +77,27 @@ struct OpenPage {
     }
 };
 
+[[nodiscard]] mpq_class Exact(const QString& typed) {
+    return ExactDecimal(typed.toStdString());
+}
+
+// The input voltage, exact as typed, when one was typed.
+[[nodiscard]] std::optional<mpq_class> Vin(const Inputs& inputs) {
+    return inputs.vin.isEmpty() ? std::nullopt : std::optional(Exact(inputs.vin));
+}
+
+[[nodiscard]] DividerAim AimOf(const Inputs& inputs) {
+    const auto vin = Vin(inputs);
+    mpq_class spread(std::lround(inputs.spread * 100), 100);
+    spread.canonicalize();
+    return {vin ? mpq_class(Exact(inputs.vout) / *vin) : Exact(inputs.ratio),
+            ResistanceFromText(inputs.impedance.toStdString()), spread};
+}
+
 [[nodiscard]] QString LibraryAnswer(const Inputs& inputs, int legParts) {
     const ESeries series = *SeriesNamed(inputs.series.toStdString());
-    const std::optional<double> vin =
-        inputs.vin.isEmpty() ? std::nullopt : std::optional(inputs.vin.toDouble());
-    const double ratio = vin ? inputs.vout.toDouble() / *vin : inputs.ratio.toDouble();
-    const DividerAim aim{ratio, ResistanceFromText(inputs.impedance.toStdString()), inputs.spread};
+    const auto vin = Vin(inputs);
+    const DividerAim aim = AimOf(inputs);
     const auto found = BestDivider(Stock::OfSeries(series), aim, legParts);
     if (!found) {
         return QStringLiteral("||||None keeps R1 + R2 ") + QString::fromStdString(SpreadText(aim)) +
@@ -87,14 +105,14 @@ struct OpenPage {
     }
     const QString reached =
         vin ? QStringLiteral("Vout %1 V")
-                  .arg(QString::fromStdString(ShortNumberText(found->ratio * *vin)))
-            : QStringLiteral("Ratio %1").arg(QString::fromStdString(ShortNumberText(found->ratio)));
+                  .arg(QString::fromStdString(ReachedText(found->ratio * *vin)))
+            : QStringLiteral("Ratio %1").arg(QString::fromStdString(ReachedText(found->ratio)));
     return QStringList{QString::fromStdString(NetworkText(found->top)),
                        QString::fromStdString(NetworkPartsLine(found->top, series)),
                        QString::fromStdString(NetworkText(found->bottom)),
                        QString::fromStdString(NetworkPartsLine(found->bottom, series)),
                        reached,
-                       QString::fromStdString(SignedPercent(found->relativeError))}
+                       QString::fromStdString(SignedPercentText(found->relativeError))}
         .join(QLatin1Char('|'));
 }
 
@@ -132,6 +150,9 @@ void DividerPageTest::answersAreTheLibrarys_data() {
     QTest::newRow("no one-part legs within a tight spread")
         << Inputs{"0.5", {}, {}, "E3", "1234", 1.01} << "10K || 1K";
     QTest::newRow("voltages in E6 at 100K") << Inputs{{}, "12", "1.25", "E6", "100k", 1.5} << "";
+    // 27K + 3K is 25K times 1.2 exactly: within the spread.
+    QTest::newRow("a total at the spread's bound")
+        << Inputs{"0.1", {}, {}, "E24", "25k", 1.2} << "3K";
 }
 
 void DividerPageTest::answersAreTheLibrarys() {
@@ -163,7 +184,8 @@ void DividerPageTest::refusalsShowTheLibrarysSentence_data() {
                            << QString::fromStdString(*VoltagesRefusal(0, 1));
     QTest::newRow("no divider within the spread")
         << Inputs{"0.5", {}, {}, "E3", "1234", 1}
-        << QString::fromStdString(NoDividerSentence(ESeries::E3, DividerAim{0.5, 1'234'000, 1}));
+        << QString::fromStdString(
+               NoDividerSentence(ESeries::E3, DividerAim{mpq_class(1, 2), 1'234'000, 1}));
 }
 
 void DividerPageTest::refusalsShowTheLibrarysSentence() {
