@@ -1,5 +1,6 @@
 #include "divider_command.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "code_json.h"
+#include "divider_power.h"
 #include "divider_search.h"
 #include "divider_texts.h"
 #include "e_series.h"
@@ -52,6 +54,13 @@ typed: 3.3 V from 5 V is a ratio of 0.66, not its nearest double.
 Errors are written to three significant figures in plain decimals, the last
 figure rounded from the exact error; "+0%" only for a divider that meets the
 ratio exactly. The ratio or output voltage reached has six significant figures.
+
+Power: with --vin, each part's dissipation, I squared times R with the current
+VIN / (R1 + R2) through both legs (V squared over R for each of two parts side
+by side), and the smallest common rating that carries it with a margin of two:
+0.125, 0.25, 0.5, 1, 2, 3 or 5 W, or "more than 5 W" (rating_watts null in
+JSON) when even 5 W does not. One warning line ends the text when a part needs
+more than the usual 0.25 W resistor. The search does not weigh power.
 )";
 
 constexpr Milliohms kDefaultImpedance = 10'000'000;
@@ -143,17 +152,42 @@ struct DividerGoal {
     return value ? QJsonValue(JsonNumber(*value)) : QJsonValue(QJsonValue::Null);
 }
 
-[[nodiscard]] QJsonObject LegJson(const Network& leg, ESeries series) {
+// The parts of a leg as NetworkPartsJson gives them, each with what it dissipates and the
+// rating it needs (both null without an input voltage).
+[[nodiscard]] QJsonArray LegPartsJson(const Network& leg, ESeries series,
+                                      const std::optional<std::vector<PartPower>>& power) {
+    QJsonArray parts = NetworkPartsJson(leg, series);
+    for (qsizetype at = 0; at < parts.size(); ++at) {
+        QJsonObject part = parts[at].toObject();
+        const PartPower* partPower = power ? &(*power)[static_cast<std::size_t>(at)] : nullptr;
+        part["power_watts"] =
+            partPower ? QJsonValue(JsonNumber(partPower->watts)) : QJsonValue(QJsonValue::Null);
+        part["rating_watts"] = partPower && partPower->rating
+                                   ? QJsonValue(JsonNumber(*partPower->rating))
+                                   : QJsonValue(QJsonValue::Null);
+        parts[at] = part;
+    }
+    return parts;
+}
+
+[[nodiscard]] QJsonObject LegJson(const Network& leg, ESeries series,
+                                  const std::optional<std::vector<PartPower>>& power) {
     const ExactValue milliohms = ExactResistance(leg);
     return QJsonObject{{"network", JsonText(NetworkText(leg))},
                        {"ohms", JsonNumber(milliohms / kMilliohmsPerOhm)},
                        {"value", JsonText(ResistanceText(milliohms))},
-                       {"values", NetworkPartsJson(leg, series)}};
+                       {"values", LegPartsJson(leg, series, power)}};
 }
 
 // The output voltage a divider gives, when an input voltage was given.
 [[nodiscard]] std::optional<ExactValue> VoutOf(const Divider& divider, const DividerGoal& goal) {
     return goal.vin ? std::optional<ExactValue>(divider.ratio * *goal.vin) : std::nullopt;
+}
+
+// What the parts of a divider dissipate, when an input voltage was given.
+[[nodiscard]] std::optional<DividerPower> PowerFor(const Divider& divider,
+                                                   const DividerGoal& goal) {
+    return goal.vin ? std::optional(PowerOf(divider, *goal.vin)) : std::nullopt;
 }
 
 [[nodiscard]] QJsonValue DividerJson(const std::optional<Divider>& found, const DividerGoal& goal,
@@ -162,11 +196,14 @@ struct DividerGoal {
         return QJsonValue(QJsonValue::Null);
     }
     const Divider& divider = *found;
-    return QJsonObject{{"r1", LegJson(divider.top, series)},
-                       {"r2", LegJson(divider.bottom, series)},
-                       {"ratio", JsonNumber(divider.ratio)},
-                       {"vout", JsonOrNullNumber(VoutOf(divider, goal))},
-                       {"error_percent", JsonPercent(divider.relativeError)}};
+    const auto power = PowerFor(divider, goal);
+    return QJsonObject{
+        {"r1", LegJson(divider.top, series, power ? std::optional(power->top) : std::nullopt)},
+        {"r2",
+         LegJson(divider.bottom, series, power ? std::optional(power->bottom) : std::nullopt)},
+        {"ratio", JsonNumber(divider.ratio)},
+        {"vout", JsonOrNullNumber(VoutOf(divider, goal))},
+        {"error_percent", JsonPercent(divider.relativeError)}};
 }
 
 [[nodiscard]] std::string DividerLines(std::string_view heading,
@@ -179,10 +216,16 @@ struct DividerGoal {
     const auto vout = VoutOf(divider, goal);
     const std::string reached =
         vout ? "vout  " + ReachedText(*vout) + " V" : "ratio " + ReachedText(divider.ratio);
-    return std::string(heading) + "\n  R1    " + NetworkText(divider.top) + "  " +
-           NetworkPartsLine(divider.top, series) + "\n  R2    " + NetworkText(divider.bottom) +
-           "  " + NetworkPartsLine(divider.bottom, series) + "\n  " + reached + "  " +
-           SignedPercentText(divider.relativeError) + "\n";
+    std::string lines = std::string(heading) + "\n  R1    " + NetworkText(divider.top) + "  " +
+                        NetworkPartsLine(divider.top, series) + "\n  R2    " +
+                        NetworkText(divider.bottom) + "  " +
+                        NetworkPartsLine(divider.bottom, series) + "\n  " + reached + "  " +
+                        SignedPercentText(divider.relativeError) + "\n";
+    if (const auto power = PowerFor(divider, goal)) {
+        lines += "  power R1  " + LegPowerText(power->top) + "\n  power R2  " +
+                 LegPowerText(power->bottom) + "\n";
+    }
+    return lines;
 }
 
 void RunDivider(const DividerArguments& arguments, const CliContext& context) {
@@ -210,6 +253,9 @@ void RunDivider(const DividerArguments& arguments, const CliContext& context) {
     }
     context.out << DividerLines("one part per leg:", single, aim, goal, series)
                 << DividerLines("up to two parts per leg:", paired, aim, goal, series);
+    if (const auto warning = goal.vin ? PowerWarning({single, paired}, *goal.vin) : std::nullopt) {
+        context.out << *warning << '\n';
+    }
 }
 
 }  // namespace
@@ -222,9 +268,10 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
         command->add_option("--ratio", arguments->ratio, "the ratio VOUT / VIN wanted, 0 to 1")
             ->type_name("R")
             ->check(DecimalNumber("0.5"));
-    CLI::Option* vin = command->add_option("--vin", arguments->vin, "the input voltage")
-                           ->type_name("V")
-                           ->check(DecimalNumber("5"));
+    CLI::Option* vin =
+        command->add_option("--vin", arguments->vin, "the input voltage; gives each part's power")
+            ->type_name("V")
+            ->check(DecimalNumber("5"));
     CLI::Option* vout = command->add_option("--vout", arguments->vout, "the output voltage wanted")
                             ->type_name("V")
                             ->check(DecimalNumber("3.3"));
@@ -247,7 +294,8 @@ CommandInfo AddDividerCommand(CLI::App& program, const CliContext& context) {
     command->add_flag(
         "--json", arguments->json,
         "print one JSON document: ratio, vin, vout, impedance, spread, one_part_legs, "
-        "two_part_legs (r1, r2, ratio, vout, error_percent)");
+        "two_part_legs (r1, r2 with each part's power_watts and rating_watts, ratio, vout, "
+        "error_percent)");
     command->callback([arguments, &context] { RunDivider(*arguments, context); });
     return {command, kUsage, kDetails, "",
             "--impedance is no resistance above 0, or no divider of the series keeps within "

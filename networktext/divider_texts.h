@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "divider_power.h"
 #include "divider_search.h"
 #include "e_series.h"
 
@@ -30,5 +32,22 @@ inline constexpr int kReachedFigures = 6;
 
 // "No divider of E24 values keeps R1 + R2 within a factor of 2 of 10 kilohms."
 [[nodiscard]] std::string NoDividerSentence(ESeries series, const DividerAim& aim);
+
+// A power to three significant figures in W, mW, µW or nW, as people say it: "7.45 W",
+// "164 mW", "75.6 µW".
+[[nodiscard]] std::string PowerText(const ExactValue& watts);
+
+// "6K8 7.45 W (needs more than 5 W)", "150R 164 mW (needs 0.5 W)": a part, what it dissipates
+// and the rating it needs.
+[[nodiscard]] std::string PartPowerText(const PartPower& part);
+
+// The parts of a leg as PartPowerText gives them, ", " apart.
+[[nodiscard]] std::string LegPowerText(const std::vector<PartPower>& leg);
+
+// The warning for parts the usual resistor would not carry, with `volts` across each divider
+// found: "Warning: a part dissipates 7.45 W, more than the usual 0.25 W resistor carries with a
+// margin of two." for the hottest of them; nothing when the usual one carries every part.
+[[nodiscard]] std::optional<std::string> PowerWarning(
+    const std::vector<std::optional<Divider>>& dividers, const ExactValue& volts);
 
 }  // namespace zorvane

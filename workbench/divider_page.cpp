@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "code_refused.h"
+#include "divider_power.h"
 #include "divider_schematic.h"
 #include "divider_texts.h"
 #include "exact_decimal.h"
@@ -138,6 +139,12 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
         grid->addWidget(answer.reached, line, 1);
         grid->addWidget(answer.error, line, 2);
         ++line;
+        answer.power = new QLabel(this);
+        answer.power->setObjectName(name + QStringLiteral("Power"));
+        answer.power->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        answer.power->setWordWrap(true);
+        grid->addWidget(answer.power, line, 1, 1, 2);
+        ++line;
     }
     grid->setColumnStretch(2, 1);
 
@@ -256,6 +263,9 @@ void DividerPage::InputsChanged() {
             }
             ShowAnswer(mAnswers[0], single, aim, series, vin);
             ShowAnswer(mAnswers[1], paired, aim, series, vin);
+            if (const auto warning = vin ? PowerWarning({single, paired}, *vin) : std::nullopt) {
+                mMessage->setText(Text(*warning));
+            }
             emit answersShown();
         };
     });
@@ -276,12 +286,18 @@ void DividerPage::ShowAnswer(Answer& answer, const std::optional<Divider>& found
         vin ? QStringLiteral("Vout %1 V").arg(Text(ReachedText(found->ratio * *vin)))
             : QStringLiteral("Ratio %1").arg(Text(ReachedText(found->ratio))));
     answer.error->setText(Text(SignedPercentText(found->relativeError)));
+    if (vin) {
+        const DividerPower power = PowerOf(*found, *vin);
+        answer.power->setText(
+            QStringLiteral("Power: R1 %1; R2 %2")
+                .arg(Text(LegPowerText(power.top)), Text(LegPowerText(power.bottom))));
+    }
 }
 
 void DividerPage::ClearAnswers() {
     for (Answer& answer : mAnswers) {
-        for (QLabel* label :
-             {answer.top.network, answer.bottom.network, answer.reached, answer.error}) {
+        for (QLabel* label : {answer.top.network, answer.bottom.network, answer.reached,
+                              answer.error, answer.power}) {
             label->clear();
         }
         answer.top.parts->Clear();

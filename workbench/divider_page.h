@@ -43,6 +43,7 @@ class DividerPage : public WorkbenchPage {
         Leg bottom;
         QLabel* reached = nullptr;
         QLabel* error = nullptr;
+        QLabel* power = nullptr;
     };
 
     void InputsChanged();

@@ -206,6 +206,148 @@ INSTANTIATE_TEST_SUITE_P(Goals, DividerCommandTest,
                                          (3300.0 / 10100 * 3 - 1) * 100}),
                          CaseName<DividerCase>);
 
+// What each part dissipates with an input voltage: P = I²R worked out exactly.
+struct PartWatts {
+    std::string leg;    // "r1" or "r2" of one_part_legs, then of two_part_legs
+    std::string value;  // the part
+    std::string watts;  // as an exact fraction
+    std::optional<double> rating;
+};
+
+struct PowerCase {
+    std::string name;
+    std::string vin;
+    std::string vout;
+    std::string text;
+    std::vector<PartWatts> onePartLegs;
+    std::vector<PartWatts> twoPartLegs;
+};
+
+void PrintTo(const PowerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DividerPowerTest : public CliTest, public testing::WithParamInterface<PowerCase> {};
+
+TEST_P(DividerPowerTest, TextGivesEachPartsPowerAndRating) {
+    const auto& c = GetParam();
+    const CliResult result = Run({"divider", "--vin", c.vin, "--vout", c.vout});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, c.text);
+    EXPECT_EQ(result.err, "");
+}
+
+void ExpectPower(const QJsonObject& divider, const std::vector<PartWatts>& parts) {
+    std::size_t at = 0;
+    for (const char* leg : {"r1", "r2"}) {
+        for (const auto& value : divider[leg].toObject()["values"].toArray()) {
+            ASSERT_LT(at, parts.size());
+            const PartWatts& expected = parts[at++];
+            const QJsonObject part = value.toObject();
+            EXPECT_EQ(leg, expected.leg);
+            EXPECT_EQ(part.keys(),
+                      (QStringList{"bands", "ohms", "power_watts", "rating_watts", "value"}));
+            EXPECT_EQ(part["value"].toString().toStdString(), expected.value);
+            EXPECT_NEAR(part["power_watts"].toDouble(-1), mpq_class(expected.watts).get_d(),
+                        1e-14 * part["power_watts"].toDouble());
+            ExpectNumberOrNull(part["rating_watts"], expected.rating);
+        }
+    }
+    EXPECT_EQ(at, parts.size());
+}
+
+TEST_P(DividerPowerTest, JsonGivesEachPartsPowerAndRating) {
+    const auto& c = GetParam();
+    const CliResult result = Run({"divider", "--vin", c.vin, "--vout", c.vout, "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QJsonObject json = ParseJsonObject(result.out);
+    ExpectPower(json["one_part_legs"].toObject(), c.onePartLegs);
+    ExpectPower(json["two_part_legs"].toObject(), c.twoPartLegs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voltages, DividerPowerTest,
+    testing::Values(
+        // Mains to 5 V: 33.1 mA through 6K8 over 150R, 7.45 W in the 6K8, which burns a
+        // quarter-watt part and more than a 5 W part carries with a margin of two.
+        PowerCase{"MainsToFiveVolts",
+                  "230",
+                  "5",
+                  "one part per leg:\n"
+                  "  R1    6K8  6K8 blue grey red gold\n"
+                  "  R2    150R  150R brown green brown gold\n"
+                  "  vout  4.96403 V  -0.719%\n"
+                  "  power R1  6K8 7.45 W (needs more than 5 W)\n"
+                  "  power R2  150R 164 mW (needs 0.5 W)\n"
+                  "up to two parts per leg:\n"
+                  "  R1    7K5 + 2K4  2K4 red yellow red gold, 7K5 violet green red gold\n"
+                  "  R2    220R  220R red red brown gold\n"
+                  "  vout  5 V  +0%\n"
+                  "  power R1  2K4 1.24 W (needs 3 W), 7K5 3.87 W (needs more than 5 W)\n"
+                  "  power R2  220R 114 mW (needs 0.25 W)\n"
+                  "Warning: a part dissipates 7.45 W, more than the usual 0.25 W resistor "
+                  "carries with a margin of two.\n",
+                  {{"r1", "6K8", "143888/19321", std::nullopt}, {"r2", "150R", "3174/19321", 0.5}},
+                  {{"r1", "2K4", "150/121", 3.0},
+                   {"r1", "7K5", "1875/484", std::nullopt},
+                   {"r2", "220R", "5/44", 0.25}}},
+        PowerCase{"TwelveToThreePointThreeVolts",
+                  "12",
+                  "3.3",
+                  "one part per leg:\n"
+                  "  R1    4K7  4K7 yellow violet red gold\n"
+                  "  R2    1K8  1K8 brown grey red gold\n"
+                  "  vout  3.32308 V  +0.699%\n"
+                  "  power R1  4K7 16 mW (needs 0.125 W)\n"
+                  "  power R2  1K8 6.13 mW (needs 0.125 W)\n"
+                  "up to two parts per leg:\n"
+                  "  R1    5K6 + 200R  200R red black brown gold, 5K6 green blue red gold\n"
+                  "  R2    2K2  2K2 red red red gold\n"
+                  "  vout  3.3 V  +0%\n"
+                  "  power R1  200R 450 \u00b5W (needs 0.125 W), 5K6 12.6 mW (needs 0.125 W)\n"
+                  "  power R2  2K2 4.95 mW (needs 0.125 W)\n",
+                  {{"r1", "4K7", "1692/105625", 0.125}, {"r2", "1K8", "648/105625", 0.125}},
+                  {{"r1", "200R", "9/20000", 0.125},
+                   {"r1", "5K6", "63/5000", 0.125},
+                   {"r2", "2K2", "99/20000", 0.125}}},
+        PowerCase{"FiveToThreePointThreeVolts",
+                  "5",
+                  "3.3",
+                  "one part per leg:\n"
+                  "  R1    4K7  4K7 yellow violet red gold\n"
+                  "  R2    9K1  9K1 white brown red gold\n"
+                  "  vout  3.2971 V  -0.0878%\n"
+                  "  power R1  4K7 617 \u00b5W (needs 0.125 W)\n"
+                  "  power R2  9K1 1.19 mW (needs 0.125 W)\n"
+                  "up to two parts per leg:\n"
+                  "  R1    1K6 + 100R  100R brown black brown gold, 1K6 brown blue red gold\n"
+                  "  R2    3K3  3K3 orange orange red gold\n"
+                  "  vout  3.3 V  +0%\n"
+                  "  power R1  100R 100 \u00b5W (needs 0.125 W), 1K6 1.6 mW (needs 0.125 W)\n"
+                  "  power R2  3K3 3.3 mW (needs 0.125 W)\n",
+                  {{"r1", "4K7", "47/76176", 0.125}, {"r2", "9K1", "91/76176", 0.125}},
+                  {{"r1", "100R", "1/10000", 0.125},
+                   {"r1", "1K6", "1/625", 0.125},
+                   {"r2", "3K3", "33/10000", 0.125}}}),
+    CaseName<PowerCase>);
+
+// Without an input voltage there is no power to judge: null fields, no power lines, no warning.
+TEST_F(CliTest, DividerByRatioJudgesNoPower) {
+    const CliResult text = Run({"divider", "--ratio", "0.0217"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.find("power"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("Warning"), std::string::npos) << text.out;
+    const CliResult json = Run({"divider", "--ratio", "0.0217", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const QJsonObject paired = ParseJsonObject(json.out)["two_part_legs"].toObject();
+    for (const char* leg : {"r1", "r2"}) {
+        for (const auto& value : paired[leg].toObject()["values"].toArray()) {
+            EXPECT_TRUE(value.toObject()["power_watts"].isNull());
+            EXPECT_TRUE(value.toObject()["rating_watts"].isNull());
+        }
+    }
+}
+
 // What was typed comes back as typed, and an exact divider has no error: no noise of doubles
 // (3.3 / 5 is 0.6599999999999999 in doubles).
 TEST_F(CliTest, DividerJsonGivesExactDecimals) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
+
+#include "case_name.h"
 
 namespace zorvane {
 namespace {
@@ -46,6 +50,66 @@ TEST(DividerTextsTest, NamesTheSpreadAndTheSeries) {
     EXPECT_EQ(
         NoDividerSentence(ESeries::E3, DividerAim{mpq_class(1, 2), 1'234'000, mpq_class(101, 100)}),
         "No divider of E3 values keeps R1 + R2 within a factor of 1.01 of 1.234 kΩ.");
+}
+
+struct PowerCase {
+    std::string name;
+    mpq_class watts;
+    std::string text;
+};
+
+void PrintTo(const PowerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PowerTextTest : public testing::TestWithParam<PowerCase> {};
+
+TEST_P(PowerTextTest, SaysThePowerInTheUnitPeopleUse) {
+    EXPECT_EQ(PowerText(GetParam().watts), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, PowerTextTest,
+    testing::Values(PowerCase{"Watts", {143'888, 19'321}, "7.45 W"},
+                    PowerCase{"Milliwatts", {3174, 19'321}, "164 mW"},
+                    PowerCase{"Microwatts", {1, 10'000}, "100 \u00b5W"},
+                    PowerCase{"Nanowatts", {5, 2'000'000'000}, "2.5 nW"},
+                    PowerCase{"BelowANanowatt", {1, 1'000'000'000'000}, "0.001 nW"},
+                    // Rounded before the unit is chosen: not "1,000 mW".
+                    PowerCase{"RoundsUpIntoTheLargerUnit", {9999, 10'000}, "1 W"},
+                    PowerCase{"KiloGrouped", 12'345, "12,300 W"}),
+    CaseName<PowerCase>);
+
+TEST(PartPowerTextTest, NamesThePartItsPowerAndTheRatingItNeeds) {
+    EXPECT_EQ(PartPowerText({150'000, mpq_class(3174, 19'321), mpq_class(1, 2)}),
+              "150R 164 mW (needs 0.5 W)");
+    EXPECT_EQ(PartPowerText({6'800'000, mpq_class(143'888, 19'321), std::nullopt}),
+              "6K8 7.45 W (needs more than 5 W)");
+    EXPECT_EQ(LegPowerText({{100'000, mpq_class(1, 10'000), mpq_class(1, 8)},
+                            {1'600'000, mpq_class(1, 625), mpq_class(1, 8)}}),
+              "100R 100 \u00b5W (needs 0.125 W), 1K6 1.6 mW (needs 0.125 W)");
+}
+
+[[nodiscard]] Divider OnePerLeg(Milliohms top, Milliohms bottom) {
+    mpq_class ratio(bottom, top + bottom);
+    ratio.canonicalize();
+    return {Network::Part(top), Network::Part(bottom), ratio, 0};
+}
+
+TEST(PowerWarningTest, WarnsOnceOfTheHottestPartTheUsualResistorWouldNotCarry) {
+    // 7.45 W in the 6K8 of one divider, 3.87 W in the 7K5 of the other.
+    EXPECT_EQ(PowerWarning({OnePerLeg(6'800'000, 150'000), OnePerLeg(9'900'000, 220'000)}, 230),
+              "Warning: a part dissipates 7.45 W, more than the usual 0.25 W resistor carries "
+              "with a margin of two.");
+    // 12 V across 100R over 100R: 360 mW in each.
+    EXPECT_EQ(PowerWarning({std::nullopt, OnePerLeg(100'000, 100'000)}, 12),
+              "Warning: a part dissipates 360 mW, more than the usual 0.25 W resistor carries "
+              "with a margin of two.");
+    // 5 V across 100R over 100R: 62.5 mW in each, which a quarter-watt part carries twice over.
+    EXPECT_EQ(PowerWarning({OnePerLeg(100'000, 100'000)}, 5), std::nullopt);
+    // 125 mW in each, just carried; 156 mW in each, not.
+    EXPECT_EQ(PowerWarning({OnePerLeg(50'000, 50'000)}, 5), std::nullopt);
+    EXPECT_NE(PowerWarning({OnePerLeg(40'000, 40'000)}, 5), std::nullopt);
 }
 
 TEST(ReachedTextTest, RoundsTheExactValueToSixFigures) {

@@ -11,6 +11,7 @@
 
 #include "announced_label.h"
 #include "divider_page.h"
+#include "divider_power.h"
 #include "divider_texts.h"
 #include "exact_decimal.h"
 #include "figure_texts.h"
@@ -65,14 +66,15 @@ struct OpenPage {
             Retype(Find<QLineEdit>(QStringLiteral("vout")), inputs.vout);
         }
     }
-    // One answer as the page shows it: "R1|its parts|R2|its parts|reached|error".
+    // One answer as the page shows it: "R1|its parts|R2|its parts|reached|error|power".
     [[nodiscard]] QString Answer(const QString& name) const {
         return QStringList{Text(name + QStringLiteral("R1")),
                            Find<NetworkPartsView>(name + QStringLiteral("R1Parts"))->Text(),
                            Text(name + QStringLiteral("R2")),
                            Find<NetworkPartsView>(name + QStringLiteral("R2Parts"))->Text(),
                            Text(name + QStringLiteral("Reached")),
-                           Text(name + QStringLiteral("Error"))}
+                           Text(name + QStringLiteral("Error")),
+                           Text(name + QStringLiteral("Power"))}
             .join(QLatin1Char('|'));
     }
 };
@@ -101,19 +103,40 @@ struct OpenPage {
     const auto found = BestDivider(Stock::OfSeries(series), aim, legParts);
     if (!found) {
         return QStringLiteral("||||None keeps R1 + R2 ") + QString::fromStdString(SpreadText(aim)) +
-               QLatin1Char('|');
+               QStringLiteral("||");
     }
     const QString reached =
         vin ? QStringLiteral("Vout %1 V")
                   .arg(QString::fromStdString(ReachedText(found->ratio * *vin)))
             : QStringLiteral("Ratio %1").arg(QString::fromStdString(ReachedText(found->ratio)));
+    QString power;
+    if (vin) {
+        const DividerPower watts = PowerOf(*found, *vin);
+        power = QStringLiteral("Power: R1 %1; R2 %2")
+                    .arg(QString::fromStdString(LegPowerText(watts.top)),
+                         QString::fromStdString(LegPowerText(watts.bottom)));
+    }
     return QStringList{QString::fromStdString(NetworkText(found->top)),
                        QString::fromStdString(NetworkPartsLine(found->top, series)),
                        QString::fromStdString(NetworkText(found->bottom)),
                        QString::fromStdString(NetworkPartsLine(found->bottom, series)),
                        reached,
-                       QString::fromStdString(SignedPercentText(found->relativeError))}
+                       QString::fromStdString(SignedPercentText(found->relativeError)),
+                       power}
         .join(QLatin1Char('|'));
+}
+
+// The warning of parts the usual resistor would not carry, for both answers.
+[[nodiscard]] QString LibraryWarning(const Inputs& inputs) {
+    const auto vin = Vin(inputs);
+    if (!vin) {
+        return {};
+    }
+    const Stock stock = Stock::OfSeries(*SeriesNamed(inputs.series.toStdString()));
+    const DividerAim aim = AimOf(inputs);
+    const auto warning =
+        PowerWarning({BestDivider(stock, aim, 1), BestDivider(stock, aim, 2)}, *vin);
+    return warning ? QString::fromStdString(*warning) : QString();
 }
 
 }  // namespace
@@ -142,28 +165,35 @@ void DividerPageTest::init() {
 void DividerPageTest::answersAreTheLibrarys_data() {
     QTest::addColumn<Inputs>("inputs");
     QTest::addColumn<QString>("twoPartR2");
-    QTest::newRow("half") << Inputs{"0.5", {}, {}, "E24", "10K", 2} << "5K1";
-    QTest::newRow("a ratio no pair meets") << Inputs{"0.123456", {}, {}, "E24", "10K", 2} << "";
-    QTest::newRow("E96 at 1K") << Inputs{"0.3", {}, {}, "E96", "1K", 2} << "";
-    QTest::newRow("a wide spread") << Inputs{"0.9", {}, {}, "E12", "4.7k", 10} << "";
-    QTest::newRow("voltages") << Inputs{{}, "5", "3.3", "E24", "10K", 2} << "";
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("half") << Inputs{"0.5", {}, {}, "E24", "10K", 2} << "5K1" << false;
+    QTest::newRow("a ratio no pair meets")
+        << Inputs{"0.123456", {}, {}, "E24", "10K", 2} << "" << false;
+    QTest::newRow("E96 at 1K") << Inputs{"0.3", {}, {}, "E96", "1K", 2} << "" << false;
+    QTest::newRow("a wide spread") << Inputs{"0.9", {}, {}, "E12", "4.7k", 10} << "" << false;
+    QTest::newRow("voltages") << Inputs{{}, "5", "3.3", "E24", "10K", 2} << "" << false;
     QTest::newRow("no one-part legs within a tight spread")
-        << Inputs{"0.5", {}, {}, "E3", "1234", 1.01} << "10K || 1K";
-    QTest::newRow("voltages in E6 at 100K") << Inputs{{}, "12", "1.25", "E6", "100k", 1.5} << "";
+        << Inputs{"0.5", {}, {}, "E3", "1234", 1.01} << "10K || 1K" << false;
+    QTest::newRow("voltages in E6 at 100K")
+        << Inputs{{}, "12", "1.25", "E6", "100k", 1.5} << "" << false;
+    // 7.45 W in the 6K8: the page warns as the command does.
+    QTest::newRow("mains to 5 V") << Inputs{{}, "230", "5", "E24", "10K", 2} << "" << true;
     // 27K + 3K is 25K times 1.2 exactly: within the spread.
     QTest::newRow("a total at the spread's bound")
-        << Inputs{"0.1", {}, {}, "E24", "25k", 1.2} << "3K";
+        << Inputs{"0.1", {}, {}, "E24", "25k", 1.2} << "3K" << false;
 }
 
 void DividerPageTest::answersAreTheLibrarys() {
     QFETCH(Inputs, inputs);
     QFETCH(QString, twoPartR2);
+    QFETCH(bool, warns);
     const OpenPage page;
     page.Enter(inputs);
     const QString expected = LibraryAnswer(inputs, 2);
     QTRY_COMPARE_WITH_TIMEOUT(page.Answer(QStringLiteral("two")), expected, kLongestSearchMs);
     QCOMPARE(page.Answer(QStringLiteral("one")), LibraryAnswer(inputs, 1));
-    QCOMPARE(page.Text(QStringLiteral("message")), QString());
+    QCOMPARE(page.Text(QStringLiteral("message")), LibraryWarning(inputs));
+    QCOMPARE(!page.Text(QStringLiteral("message")).isEmpty(), warns);
     if (!twoPartR2.isEmpty()) {
         QCOMPARE(page.Text(QStringLiteral("twoR2")), twoPartR2);
     }
