@@ -120,6 +120,11 @@ struct DividerGoal {
         throw UsageError("--vout takes a voltage between 0 and --vin, not " +
                          ShortNumberText(vout));
     }
+    // The search narrows its field with the ratio's double before it judges exactly.
+    if (!(vout / vin > 0.0)) {
+        throw UsageError("--vout is too small a part of --vin for a divider: " +
+                         ShortNumberText(vout) + " of " + ShortNumberText(vin));
+    }
     const ExactValue exactVin = ExactNumber(*arguments.vin);
     const ExactValue exactVout = ExactNumber(*arguments.vout);
     return {exactVout / exactVin, exactVin, exactVout};

@@ -55,6 +55,12 @@ std::optional<std::string> VoltagesRefusal(double vin, double vout) {
         return "The output voltage must lie between 0 V and the input's " + ShortNumberText(vin) +
                " V, not at " + ShortNumberText(vout) + " V.";
     }
+    // The search narrows its field with the ratio's double before it judges exactly.
+    if (!(vout / vin > 0.0)) {
+        return "The output voltage, " + ShortNumberText(vout) +
+               " V, is too small a part of the input's " + ShortNumberText(vin) +
+               " V for a divider.";
+    }
     return std::nullopt;
 }
 

@@ -24,7 +24,8 @@ inline constexpr int kReachedFigures = 6;
 // Why a ratio cannot be a divider's, in one sentence; nothing for a ratio between 0 and 1.
 [[nodiscard]] std::optional<std::string> RatioRefusal(double ratio);
 
-// Why an input and an output voltage cannot be a divider's; nothing when 0 < vout < vin.
+// Why an input and an output voltage cannot be a divider's; nothing when 0 < vout < vin and
+// vout / vin is no ratio too small for a double.
 [[nodiscard]] std::optional<std::string> VoltagesRefusal(double vin, double vout);
 
 // "within a factor of 2 of 10 kilohms": the bound on R1 + R2.

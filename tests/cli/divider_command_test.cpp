@@ -458,6 +458,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"divider", "--vin", "3.3", "--vout", "5"},
                                 64,
                                 "zorvane-cli: --vout takes a voltage between 0 and --vin, not 5\n"},
+                    // A ratio of 1e-600 is no double: once searched as 0.
+                    RefusalCase{"OutputTooSmallAPartOfInput",
+                                {"divider", "--vin", "1e300", "--vout", "1e-300"},
+                                64,
+                                "zorvane-cli: --vout is too small a part of --vin for a divider: "
+                                "1e-300 of 1e+300\n"},
                     RefusalCase{"InputNotAbove0",
                                 {"divider", "--vin", "0", "--vout", "1"},
                                 64,

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoalCase{"VoutEqualsVin", 5, 5,
                  "The output voltage must lie between 0 V and the input's 5 V, not at 5 V."},
         GoalCase{"VoutZero", 5, 0,
-                 "The output voltage must lie between 0 V and the input's 5 V, not at 0 V."}),
+                 "The output voltage must lie between 0 V and the input's 5 V, not at 0 V."},
+        // A ratio of 1e-600 is no double: once searched as 0, which gave a wrong divider.
+        GoalCase{"VoutTooSmallAPart", 1e300, 1e-300,
+                 "The output voltage, 1e-300 V, is too small a part of the input's 1e+300 V for "
+                 "a divider."},
+        GoalCase{"VoutSmallButADouble", 1e150, 1e-150, std::nullopt}),
     [](const testing::TestParamInfo<GoalCase>& param) { return param.param.name; });
 
 TEST(DividerTextsTest, NamesTheSpreadAndTheSeries) {

@@ -212,6 +212,9 @@ void DividerPageTest::refusalsShowTheLibrarysSentence_data() {
                                     << QString::fromStdString(*VoltagesRefusal(3.3, 5));
     QTest::newRow("vin 0") << Inputs{{}, "0", "1", "E24", "10K", 2}
                            << QString::fromStdString(*VoltagesRefusal(0, 1));
+    QTest::newRow("vout too small a part of vin")
+        << Inputs{{}, "1e300", "1e-300", "E24", "10K", 2}
+        << QString::fromStdString(*VoltagesRefusal(1e300, 1e-300));
     QTest::newRow("no divider within the spread")
         << Inputs{"0.5", {}, {}, "E3", "1234", 1}
         << QString::fromStdString(
