@@ -43,6 +43,7 @@ double LogisticScore(const LogisticWeights& logistic, std::span<const double> x)
 void WriteModelSource(std::ostream& out, const ColourModel& model) {
     out << "// Written by zorvane-train-photo from the labelled development photos: run it again\n"
            "// (see photo/README.md) rather than editing the numbers.\n"
+           "// clang-format off\n"
            "#include \"colour_model.h\"\n\n"
            "namespace zorvane::photo {\n"
            "namespace {\n\n"

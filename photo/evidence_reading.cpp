@@ -54,7 +54,7 @@ std::string FailureText(ReadFailure failure) {
 }
 
 PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel& model,
-                               int maxReadings) {
+                               int maxReadings, ReadingDirection direction) {
     if (evidence.bodies.empty()) {
         return Failed(ReadFailure::NoResistor);
     }
@@ -64,7 +64,9 @@ PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel&
     for (std::size_t i = 0; i < evidence.bodies.size(); ++i) {
         const BodyEvidence& body = evidence.bodies[i];
         Judged judged{i, CandidateBands(body), {}, 0};
-        judged.readings = RankReadings(body, judged.candidates, model, keep);
+        judged.readings =
+            RankReadings(body, judged.candidates, model, keep,
+                         body.source == BodySource::Caller ? direction : ReadingDirection::Either);
         const double score =
             body.source == BodySource::Caller
                 ? 0

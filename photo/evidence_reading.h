@@ -8,7 +8,9 @@ namespace zorvane::photo {
 
 // The readings of the body likeliest to hold the part, as ReadResistor gives them, with the
 // model given; the tools that measure a model trained on part of the photos read through this.
+// With `direction`, a body found between the caller's ends is read that way only.
 [[nodiscard]] PhotoResult ResultFromEvidence(const PhotoEvidence& evidence,
-                                             const ColourModel& model, int maxReadings);
+                                             const ColourModel& model, int maxReadings,
+                                             ReadingDirection direction = ReadingDirection::Either);
 
 }  // namespace zorvane::photo

@@ -35,7 +35,7 @@ PhotoResult ReadResistor(const ImageView& image, const ReaderOptions& options) {
         result.failure = ReadFailure::Stopped;
         return result;
     }
-    return ResultFromEvidence(evidence, BuiltInColourModel(), options.maxReadings);
+    return ResultFromEvidence(evidence, BuiltInColourModel(), options.maxReadings, options.direction);
 }
 
 }  // namespace zorvane::photo

@@ -55,10 +55,18 @@ struct PhotoResult {
     std::optional<ReadFailure> failure;
 };
 
+// Which end the first band is nearer, when the caller gives the ends.
+enum class ReadingDirection {
+    Either,         // as the evidence says
+    FromFirstEnd,   // the first band is nearer ends[0]
+    FromSecondEnd,  // the first band is nearer ends[1]
+};
+
 struct ReaderOptions {
     int maxReadings = 5;
     // The body's two ends, when the caller knows them better than the search does.
     std::optional<std::array<PixelPoint, 2>> ends;
+    ReadingDirection direction = ReadingDirection::Either;  // heeded only with `ends`
     std::stop_token stop;
 };
 

@@ -91,7 +91,7 @@ std::array<double, 5> BandSpacing(const BodyEvidence& body,
 }
 
 BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateBand>& candidates,
-                          const ColourModel& model, std::size_t keep) {
+                          const ColourModel& model, std::size_t keep, ReadingDirection direction) {
     BodyReadings result;
     const std::size_t m = candidates.size();
     if (m < static_cast<std::size_t>(kFewestBands)) {
@@ -124,6 +124,10 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
                 }
             }
             for (const bool backwards : {false, true}) {
+                if ((backwards && direction == ReadingDirection::FromFirstEnd) ||
+                    (!backwards && direction == ReadingDirection::FromSecondEnd)) {
+                    continue;
+                }
                 std::vector<std::size_t> order(subset);
                 if (backwards) {
                     std::reverse(order.begin(), order.end());

@@ -26,9 +26,12 @@ struct BodyReadings {
 // Every way the candidates can be read as a code of 3 to 6 bands in either direction, judged by
 // the bands' colours, the runs left as plain body, the bands' spacing and how often makers print
 // such codes; identical codes read from different runs are counted together.
+// `direction` keeps only readings whose first band is nearer the body's first column
+// (FromFirstEnd) or its last (FromSecondEnd).
 [[nodiscard]] BodyReadings RankReadings(const BodyEvidence& body,
                                         const std::vector<CandidateBand>& candidates,
-                                        const ColourModel& model, std::size_t keep);
+                                        const ColourModel& model, std::size_t keep,
+                                        ReadingDirection direction = ReadingDirection::Either);
 
 // The spacing of bands read in this order: the last gap against the others, how even the other
 // gaps are, how even the widths are, the span of the bands over the body's length, and the room
