@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 
 #include "band_roles.h"
 #include "code_prior.h"
@@ -39,7 +39,34 @@ double LogSumExp(double a, double b) {
 struct Scored {
     double logScore;
     std::vector<std::size_t> runs;
+    std::vector<IecColour> bands;
+    double bestScore = logScore;
 };
+
+// One choice of runs in one order, with the likeliest colours each run may hold there.
+struct Arrangement {
+    std::vector<std::size_t> runs;
+    std::vector<std::vector<std::pair<double, IecColour>>> options;
+    double base = 0;   // everything but the colours and the figures
+    double bound = 0;  // the best score any code of this arrangement can reach
+};
+
+// Readings this far (natural log) below the best add nothing that shows.
+constexpr double kNegligible = 30;
+
+std::uint32_t CodeKey(const std::vector<IecColour>& code) {
+    std::uint32_t key = static_cast<std::uint32_t>(code.size());
+    for (const IecColour colour : code) {
+        key = key * 16 + static_cast<std::uint32_t>(colour);
+    }
+    return key;
+}
+
+double BestFiguresLogPrior(int bandCount) {
+    // Two brown digits are in every series: no code's figures are likelier.
+    const std::vector<IecColour> brown(static_cast<std::size_t>(bandCount), IecColour::Brown);
+    return FiguresLogPrior(brown);
+}
 
 }  // namespace
 
@@ -93,9 +120,9 @@ std::array<double, 5> BandSpacing(const BodyEvidence& body,
 BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateBand>& candidates,
                           const ColourModel& model, std::size_t keep, ReadingDirection direction) {
     BodyReadings result;
+    result.logEvidence = kImpossible;
     const std::size_t m = candidates.size();
     if (m < static_cast<std::size_t>(kFewestBands)) {
-        result.logEvidence = kImpossible;
         return result;
     }
     const double t = model.temperature;
@@ -109,7 +136,7 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
         }
         plainFit[i] = LogDensity(model.plainBody, candidates[i].againstBody) / t;
     }
-    std::map<std::vector<IecColour>, Scored> byCode;
+    std::vector<Arrangement> arrangements;
     for (int n = kFewestBands; n <= kMostBands && static_cast<std::size_t>(n) <= m; ++n) {
         const auto roles = BandRoles(n);
         const SmallGaussian& spacing = model.spacing[static_cast<std::size_t>(n)];
@@ -128,67 +155,94 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
                     (!backwards && direction == ReadingDirection::FromSecondEnd)) {
                     continue;
                 }
-                std::vector<std::size_t> order(subset);
+                Arrangement arrangement;
+                arrangement.runs = subset;
                 if (backwards) {
-                    std::reverse(order.begin(), order.end());
+                    std::reverse(arrangement.runs.begin(), arrangement.runs.end());
                 }
                 const double spaced =
-                    spacing.Fitted() ? LogDensity(spacing, BandSpacing(body, candidates, order))
-                                     : 0;
-                std::vector<std::vector<std::pair<double, IecColour>>> options(
-                    static_cast<std::size_t>(n));
-                for (std::size_t k = 0; k < options.size(); ++k) {
+                    spacing.Fitted()
+                        ? LogDensity(spacing, BandSpacing(body, candidates, arrangement.runs))
+                        : 0;
+                arrangement.base = plain + spaced + BandCountLogPrior(n);
+                arrangement.bound = arrangement.base + BestFiguresLogPrior(n);
+                arrangement.options.resize(static_cast<std::size_t>(n));
+                for (std::size_t k = 0; k < arrangement.options.size(); ++k) {
+                    auto& options = arrangement.options[k];
                     for (const IecColour colour : kAllIecColours) {
-                        const double value = colourFit[order[k]][static_cast<std::size_t>(colour)] +
-                                             PlaceLogPrior(roles[k], colour, n);
+                        const double value =
+                            colourFit[arrangement.runs[k]][static_cast<std::size_t>(colour)] +
+                            PlaceLogPrior(roles[k], colour, n);
                         if (value > kImpossible / 2) {
-                            options[k].emplace_back(value, colour);
+                            options.emplace_back(value, colour);
                         }
                     }
-                    std::sort(options[k].begin(), options[k].end(),
-                              [](const auto& a, const auto& b) { return a.first > b.first; });
-                    if (options[k].size() > kColoursPerBand) {
-                        options[k].resize(kColoursPerBand);
+                    std::sort(options.begin(), options.end(),
+                              [](const auto& x, const auto& y) { return x.first > y.first; });
+                    if (options.size() > kColoursPerBand) {
+                        options.resize(kColoursPerBand);
                     }
+                    arrangement.bound += options.empty() ? kImpossible : options.front().first;
                 }
-                const double base = plain + spaced + BandCountLogPrior(n);
-                std::vector<IecColour> code(static_cast<std::size_t>(n));
-                std::function<void(std::size_t, double)> choose = [&](std::size_t k, double sum) {
-                    if (k == code.size()) {
-                        const double score = sum + base + FiguresLogPrior(code);
-                        auto [it, fresh] = byCode.try_emplace(code, Scored{score, order});
-                        if (!fresh) {
-                            if (score > it->second.logScore) {
-                                it->second.runs = order;
-                            }
-                            it->second.logScore = LogSumExp(it->second.logScore, score);
-                        }
-                        return;
-                    }
-                    for (const auto& [value, colour] : options[k]) {
-                        code[k] = colour;
-                        choose(k + 1, sum + value);
-                    }
-                };
-                choose(0, 0.0);
+                if (arrangement.bound > kImpossible / 2) {
+                    arrangements.push_back(std::move(arrangement));
+                }
+            }
+        }
+    }
+    std::sort(arrangements.begin(), arrangements.end(),
+              [](const Arrangement& x, const Arrangement& y) { return x.bound > y.bound; });
+    std::unordered_map<std::uint32_t, Scored> byCode;
+    double best = kImpossible;
+    for (const Arrangement& arrangement : arrangements) {
+        if (arrangement.bound < best - kNegligible) {
+            break;
+        }
+        const std::size_t n = arrangement.options.size();
+        std::vector<std::size_t> pick(n, 0);
+        std::vector<IecColour> code(n);
+        for (bool more = true; more;) {
+            double score = arrangement.base;
+            for (std::size_t k = 0; k < n; ++k) {
+                score += arrangement.options[k][pick[k]].first;
+                code[k] = arrangement.options[k][pick[k]].second;
+            }
+            score += FiguresLogPrior(code);
+            best = std::max(best, score);
+            auto [it, fresh] =
+                byCode.try_emplace(CodeKey(code), Scored{score, arrangement.runs, code});
+            if (!fresh) {
+                if (score > it->second.bestScore) {
+                    it->second.bestScore = score;
+                    it->second.runs = arrangement.runs;
+                }
+                it->second.logScore = LogSumExp(it->second.logScore, score);
+            }
+            more = false;
+            for (std::size_t k = n; k-- > 0;) {
+                if (++pick[k] < arrangement.options[k].size()) {
+                    more = true;
+                    break;
+                }
+                pick[k] = 0;
             }
         }
     }
     if (byCode.empty()) {
-        result.logEvidence = kImpossible;
         return result;
     }
     double total = kImpossible;
-    for (const auto& [code, scored] : byCode) {
+    for (const auto& [key, scored] : byCode) {
         total = LogSumExp(total, scored.logScore);
     }
     result.logEvidence = total;
-    for (const auto& [code, scored] : byCode) {
-        result.readings.push_back({code, scored.runs, std::exp(scored.logScore - total)});
+    for (const auto& [key, scored] : byCode) {
+        result.readings.push_back({scored.bands, scored.runs, std::exp(scored.logScore - total)});
     }
     std::sort(result.readings.begin(), result.readings.end(),
-              [](const RankedReading& a, const RankedReading& b) {
-                  return a.probability > b.probability;
+              [](const RankedReading& x, const RankedReading& y) {
+                  return x.probability > y.probability ||
+                         (x.probability == y.probability && x.bands < y.bands);
               });
     if (result.readings.size() > keep) {
         result.readings.resize(keep);
