@@ -7,15 +7,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
-#include "evidence_reading.h"
+#include "held_out_readings.h"
 #include "labelled_evidence.h"
-#include "model_training.h"
 #include "photo_labels.h"
 
 namespace {
@@ -84,31 +82,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvane_photo_accuracy: %s\n", error.what());
         return 1;
     }
-    std::vector<std::string> parts;
-    for (const auto& label : labels) {
-        parts.push_back(label.part);
-    }
-    std::sort(parts.begin(), parts.end());
-    parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
-    std::map<std::string, int> foldOf;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        foldOf[parts[i]] = static_cast<int>(i % kFolds);
-    }
-
+    const HeldOutReadings held = ReadHeldOut(labels, evidence, kFolds, 5, [](int fold) {
+        std::fprintf(stderr, "zorvane_photo_accuracy: fold %d of %d read\n", fold + 1, kFolds);
+    });
     std::vector<Outcome> outcomes(labels.size());
     for (int fold = 0; fold < kFolds; ++fold) {
-        std::vector<TrainingPhoto> training;
+        // Each fold's confidences are calibrated by the map the other folds' readings give.
+        const ConfidenceCalibration calibration = FitCalibration(
+            JudgedReadings(held, labels, [fold](int other) { return other != fold; }));
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            if (foldOf[labels[i].part] != fold) {
-                training.push_back({&evidence[i], labels[i].bands, labels[i].value});
-            }
-        }
-        const ColourModel model = TrainColourModel(training);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            if (foldOf[labels[i].part] != fold) {
+            if (held.foldOf[i] != fold) {
                 continue;
             }
-            const PhotoResult result = ResultFromEvidence(evidence[i], model, 5);
+            const PhotoResult& result = held.results[i];
             Outcome& outcome = outcomes[i];
             outcome.bands = static_cast<int>(labels[i].bands.size());
             for (std::size_t k = 0; k < result.readings.size(); ++k) {
@@ -117,12 +103,13 @@ int main(int argc, char** argv) {
                     break;
                 }
             }
-            outcome.confidence = result.readings.empty() ? 0 : result.readings.front().confidence;
+            outcome.confidence = result.readings.empty()
+                                     ? 0
+                                     : calibration.Calibrated(result.readings.front().confidence);
             if (outcome.rank != 0) {
                 outcome.cause = CauseOf(result, labels[i]);
             }
         }
-        std::fprintf(stderr, "zorvane_photo_accuracy: fold %d of %d read\n", fold + 1, kFolds);
     }
 
     std::printf("| photos | parts | top-1 | top-3 |\n| --- | --- | --- | --- |\n");

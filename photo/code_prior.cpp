@@ -128,7 +128,7 @@ double FiguresLogPrior(std::span<const IecColour> bands) {
 double BandCountLogPrior(int bandCount) {
     switch (bandCount) {
         case 3:
-            return std::log(0.03);
+            return std::log(0.003);
         case 4:
             return std::log(0.5);
         case 5:

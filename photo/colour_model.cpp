@@ -77,6 +77,8 @@ void WriteModelSource(std::ostream& out, const ColourModel& model) {
     WriteList(out, model.bodyChoice.weights);
     out << ";\n    model.bodyChoice.bias = " << Number(model.bodyChoice.bias) << ";\n"
         << "    model.temperature = " << Number(model.temperature) << ";\n"
+        << "    model.calibration.slope = " << Number(model.calibration.slope) << ";\n"
+        << "    model.calibration.shift = " << Number(model.calibration.shift) << ";\n"
         << "    return model;\n"
            "}\n\n"
            "}  // namespace\n\n"

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "confidence_calibration.h"
 #include "small_gaussian.h"
 
 namespace zorvane::photo {
@@ -27,7 +28,8 @@ struct LogisticWeights {
 // - the spacing of the bands, per band count (BandSpacing);
 // - runs of any kind, the yardstick a body's bands are measured against;
 // - which of the bodies found holds the part (BodyChoiceFeatures);
-// - how far to flatten the readings' probabilities so that they mean what they say.
+// - how far to flatten the readings' likelihoods against the priors;
+// - how to map the raw confidences to ones that mean what they say, learned on held-out parts.
 struct ColourModel {
     std::array<SmallGaussian, 13> colours;
     SmallGaussian plainBody;
@@ -35,6 +37,7 @@ struct ColourModel {
     SmallGaussian anyRun;
     LogisticWeights bodyChoice;
     double temperature = 1;
+    ConfidenceCalibration calibration;
 };
 
 // The model learned from the development photos, built into the program.

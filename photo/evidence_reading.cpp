@@ -93,7 +93,7 @@ PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel&
         } catch (const CodeRefused&) {
             continue;
         }
-        reading.confidence = best->belief * ranked.probability;
+        reading.confidence = model.calibration.Calibrated(best->belief * ranked.probability);
         for (const std::size_t run : ranked.runs) {
             const CandidateBand& band = best->candidates[run];
             reading.bandCentres.push_back(body.AtColumn(0.5 * (band.start + band.end)));

@@ -21,6 +21,9 @@ constexpr int kChoiceSteps = 300;
 constexpr double kChoiceStep = 0.5;
 constexpr double kChoiceShrink = 0.01;
 constexpr std::size_t kReadingsJudged = 5;
+// The readings' likelihoods are flattened this much against the priors: chosen by measuring
+// on parts held out.
+constexpr double kTemperature = 1.4;
 
 // Where to start matching bands to labels: each colour's rough Lab in dim light.
 constexpr double kRoughLab[13][3] = {
@@ -227,6 +230,7 @@ ColourModel TrainColourModel(const std::vector<TrainingPhoto>& photos) {
         candidates[i] = CandidateBands(usable[i].evidence->bodies.front());
     }
     ColourModel model;
+    model.temperature = kTemperature;
     for (int round = 0; round < kRounds; ++round) {
         FitDensities(usable, candidates, model, round == 0);
     }

@@ -7,9 +7,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include "held_out_readings.h"
 #include "labelled_evidence.h"
 #include "model_training.h"
 #include "photo_labels.h"
+
+namespace {
+
+constexpr int kCalibrationFolds = 5;
+constexpr int kReadingsJudged = 5;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -34,7 +42,14 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < labels.size(); ++i) {
             photos.push_back({&evidence[i], labels[i].bands, labels[i].value});
         }
-        const ColourModel model = TrainColourModel(photos);
+        // The confidences are calibrated on photos of parts each model never learned from.
+        const HeldOutReadings held =
+            ReadHeldOut(labels, evidence, kCalibrationFolds, kReadingsJudged, [](int fold) {
+                std::fprintf(stderr, "zorvane-train-photo: fold %d of %d read\n", fold + 1,
+                             kCalibrationFolds);
+            });
+        ColourModel model = TrainColourModel(photos);
+        model.calibration = FitCalibration(JudgedReadings(held, labels, [](int) { return true; }));
         if (output.empty()) {
             WriteModelSource(std::cout, model);
         } else {
