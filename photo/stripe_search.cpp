@@ -1,7 +1,11 @@
 #include "stripe_search.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include <opencv2/imgproc.hpp>
 
@@ -229,9 +233,27 @@ class TurnedSearch {
 }  // namespace
 
 std::vector<BodyCandidate> FindStripedBodies(const SearchImage& image, int count) {
+    // The angles are searched apart on every core: the search is most of a photo's reading time.
+    constexpr int kAngles = 180 / kAngleStepDegrees;
+    std::array<std::vector<BodyCandidate>, kAngles> byAngle;
+    std::atomic<int> next = 0;
+    const auto searchAngles = [&] {
+        for (int i = next++; i < kAngles; i = next++) {
+            const int angle = i * kAngleStepDegrees;
+            TurnedSearch(image.lab, angle).Collect(angle, byAngle[static_cast<std::size_t>(i)]);
+        }
+    };
+    {
+        const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < cores; ++t) {
+            helpers.emplace_back(searchAngles);
+        }
+        searchAngles();
+    }
     std::vector<BodyCandidate> all;
-    for (int angle = 0; angle < 180; angle += kAngleStepDegrees) {
-        TurnedSearch(image.lab, angle).Collect(angle, all);
+    for (const auto& found : byAngle) {
+        all.insert(all.end(), found.begin(), found.end());
     }
     std::sort(all.begin(), all.end(),
               [](const BodyCandidate& a, const BodyCandidate& b) { return a.score > b.score; });
