@@ -1,0 +1,85 @@
+#include "body_evidence.h"
+
+#include <algorithm>
+
+#include "blob_search.h"
+#include "colour_profile.h"
+#include "image_pyramid.h"
+#include "search_image.h"
+#include "settled_body.h"
+#include "stripe_search.h"
+
+namespace zorvane::photo {
+namespace {
+
+constexpr int kStripedGuesses = 4;
+constexpr int kBlobGuesses = 3;
+constexpr float kBodyTolerance = 9.f;
+
+BodyEvidence Describe(const SettledBody& body, BodySource source) {
+    BodyEvidence evidence;
+    const double middle = 0.5 * (body.top + body.bottom);
+    const cv::Point2d origin = body.strip.ToPicture(0, middle);
+    evidence.origin = {origin.x, origin.y};
+    evidence.step = {body.strip.along.x, body.strip.along.y};
+    evidence.width = (body.bottom - body.top) * body.strip.PicturePixelsPerSample();
+    evidence.start = body.start;
+    evidence.end = body.end;
+    const auto colours = ColumnColours(body.strip, body.top, body.bottom);
+    const auto pieces = ConstantPieces(colours, body.start, body.end);
+    const cv::Vec3f own = DominantColour(pieces, body.start, body.end, kBodyTolerance);
+    evidence.bodyLab = {own[0], own[1], own[2]};
+    for (const ColourPiece& piece : pieces) {
+        evidence.pieces.push_back(
+            {piece.start, piece.end, {piece.lab[0], piece.lab[1], piece.lab[2]}});
+    }
+    const BodyTraits& t = body.traits;
+    evidence.aspect = t.aspect;
+    evidence.strongBands = t.strongBands;
+    evidence.sideInside = t.sideInside;
+    evidence.sideOutside = t.sideOutside;
+    evidence.bounded = t.bounded;
+    evidence.relativeWidth = t.relativeWidth;
+    evidence.offCentre = t.offCentre;
+    evidence.shapeScore = t.score;
+    evidence.source = source;
+    return evidence;
+}
+
+}  // namespace
+
+PhotoEvidence GatherEvidence(const ImageView& image,
+                             const std::optional<std::array<PixelPoint, 2>>& ends,
+                             std::stop_token stop) {
+    PhotoEvidence evidence;
+    const ImagePyramid pyramid(image);
+    if (ends) {
+        const auto& [a, b] = *ends;
+        if (auto body = BodyBetween(pyramid, {a.x, a.y}, {b.x, b.y})) {
+            evidence.bodies.push_back(Describe(*body, BodySource::Caller));
+        }
+        return evidence;
+    }
+    const SearchImage small = MakeSearchImage(pyramid);
+    std::vector<std::pair<BodyCandidate, BodySource>> guesses;
+    for (const auto& guess : FindStripedBodies(small, kStripedGuesses)) {
+        guesses.emplace_back(guess, BodySource::Stripes);
+    }
+    for (const auto& guess : FindThickBlobs(small, kBlobGuesses)) {
+        guesses.emplace_back(guess, BodySource::Blob);
+    }
+    for (const auto& [guess, source] : guesses) {
+        if (stop.stop_requested()) {
+            break;
+        }
+        if (auto body = SettleBody(pyramid, guess); body && body->traits.score > 0) {
+            evidence.bodies.push_back(Describe(*body, source));
+        }
+    }
+    std::stable_sort(
+        evidence.bodies.begin(), evidence.bodies.end(),
+        [](const BodyEvidence& a, const BodyEvidence& b) { return a.shapeScore > b.shapeScore; });
+    return evidence;
+}
+
+}  // namespace zorvane::photo
