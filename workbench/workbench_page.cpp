@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "shown_children_accessible.h"
+
 namespace zorvane::workbench {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr int kPauseMs = 1000;
 
 WorkbenchPage::WorkbenchPage(QSettings& settings, QString group)
     : mSettings(settings), mGroup(std::move(group)), mPause(new QTimer(this)) {
+    InstallShownChildrenAccessible();
     mPause->setSingleShot(true);
     mPause->setInterval(kPauseMs);
     connect(mPause, &QTimer::timeout, this, &WorkbenchPage::WritePending);
