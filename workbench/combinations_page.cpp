@@ -132,14 +132,17 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
         for (QLabel* label : {row.network, row.value, row.error, row.exact}) {
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }
-        grid->addWidget(row.count, line, 0);
-        grid->addWidget(row.network, line, 1);
-        grid->addWidget(row.value, line, 2);
-        grid->addWidget(row.error, line, 3);
-        grid->addWidget(row.exact, line, 4);
-        grid->addWidget(row.parts, line, 5);
+        // A long network breaks at its blanks; the parts go on a line of their own below it
+        // and wrap there, so no row is wider than the page.
+        row.network->setWordWrap(true);
+        grid->addWidget(row.count, 2 * line, 0, Qt::AlignTop);
+        grid->addWidget(row.network, 2 * line, 1, Qt::AlignTop);
+        grid->addWidget(row.value, 2 * line, 2, Qt::AlignTop);
+        grid->addWidget(row.error, 2 * line, 3, Qt::AlignTop);
+        grid->addWidget(row.exact, 2 * line, 4, Qt::AlignTop);
+        grid->addWidget(row.parts, 2 * line + 1, 1, 1, 4);
     }
-    grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(1, 1);
 
     mCopy = new QPushButton(QStringLiteral("&Copy"), this);
     mCopy->setObjectName(QStringLiteral("copy"));

@@ -134,14 +134,17 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
     mMessage->setObjectName(QStringLiteral("message"));
     mMessage->setWordWrap(true);
 
-    auto* results = new QHBoxLayout;
-    results->addWidget(new DividerSchematic(this), 0, Qt::AlignTop);
-    results->addLayout(grid, 1);
+    // The schematic beside the inputs leaves the answers the page's whole width.
+    auto* inputs = new QHBoxLayout;
+    inputs->addLayout(form);
+    inputs->addSpacing(form->spacing() * 2);
+    inputs->addWidget(new DividerSchematic(this), 0, Qt::AlignTop);
+    inputs->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(inputs);
     layout->addWidget(mMessage);
-    layout->addLayout(results);
+    layout->addLayout(grid);
     layout->addStretch();
 
     const bool byVoltages = Stored(kByVoltagesKey, false).toBool();

@@ -119,11 +119,6 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     listGrid->addWidget(mValues, 1, 0);
     listGrid->addLayout(listButtons, 1, 1);
 
-    auto* inputs = new QVBoxLayout;
-    inputs->addLayout(form);
-    inputs->addWidget(mValuesBox);
-    inputs->addStretch();
-
     mSummary = new QLabel(this);
     mSummary->setObjectName(QStringLiteral("summary"));
     mMessage = new QLabel(this);
@@ -146,8 +141,17 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     navigation->addWidget(mPageNumber);
     navigation->addWidget(mNext);
     navigation->addStretch();
-    navigation->addWidget(mSavePdf);
-    navigation->addWidget(mPrint);
+    // What is done with all the pages stands with the inputs, which leaves the preview's column
+    // narrow enough for a small window.
+    auto* output = new QHBoxLayout;
+    output->addWidget(mSavePdf);
+    output->addWidget(mPrint);
+    output->addStretch();
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(form);
+    inputs->addWidget(mValuesBox);
+    inputs->addLayout(output);
+    inputs->addStretch();
     auto* pages = new QVBoxLayout;
     pages->addWidget(mSummary);
     pages->addWidget(mMessage);
@@ -181,6 +185,11 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     connect(mNext, &QPushButton::clicked, this, [this] { ShowPage(mPage + 1); });
     connect(mSavePdf, &QPushButton::clicked, this, &LabelsPage::SavePdf);
     connect(mPrint, &QPushButton::clicked, this, &LabelsPage::Print);
+    // Tab follows the columns: the inputs and what is done with the pages, then the preview's.
+    setTabOrder(save, mSavePdf);
+    setTabOrder(mSavePdf, mPrint);
+    setTabOrder(mPrint, mPrevious);
+    setTabOrder(mPrevious, mNext);
     InputsChanged();
 }
 

@@ -1,9 +1,11 @@
 #include "workbench_page.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSettings>
 #include <QTimer>
 
+#include "glyph_room.h"
 #include "shown_children_accessible.h"
 
 namespace zorvane::workbench {
@@ -46,6 +48,15 @@ QVariant WorkbenchPage::Stored(const QString& key, const QVariant& fallback) con
 void WorkbenchPage::Store(const QString& key, const QVariant& value) {
     mPending.insert(Key(key), value);
     mPause->start();
+}
+
+bool WorkbenchPage::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        for (QLabel* label : findChildren<QLabel*>()) {
+            GiveGlyphsRoom(label);
+        }
+    }
+    return QWidget::event(event);
 }
 
 QLabel* WorkbenchPage::Caption(const QString& text, QWidget* buddy) {

@@ -36,6 +36,9 @@ class WorkbenchPage : public QWidget {
     // input, or reads the result, by it, and the caption's access letter moves to an input.
     [[nodiscard]] static QLabel* Caption(const QString& text, QWidget* buddy);
 
+    // Before the page first shows, every label it holds gets room for its glyphs.
+    bool event(QEvent* event) override;
+
   private:
     void WritePending();
 

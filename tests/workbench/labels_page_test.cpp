@@ -20,6 +20,7 @@
 #include "labels_page.h"
 #include "named_child.h"
 #include "poppler.h"
+#include "tab_order.h"
 #include "temporary_settings.h"
 #include "typing.h"
 #include "when_modal.h"
@@ -173,6 +174,7 @@ class LabelsPageTest : public QObject {
     void printedLabelsLandWhereTheSavedOnesDo();
     void aBadListLineIsNamed();
     void saveStartsInTheFolderLastSavedTo();
+    void tabOrderFollowsTheColumns();
 
   private:
     TemporarySettings mSettings;
@@ -362,6 +364,20 @@ void LabelsPageTest::saveStartsInTheFolderLastSavedTo() {
     });
     page.Find<QPushButton>(QStringLiteral("savePdf"))->click();
     QCOMPARE(offered, QDir(folder.path()).absolutePath());
+}
+
+void LabelsPageTest::tabOrderFollowsTheColumns() {
+    const OpenPage page;
+    page.Enter(Inputs{"Values list", "", "", "", "a4-3x7", 0, "4K7\n1M\n"});
+    auto* previous = page.Find<QPushButton>(QStringLiteral("previous"));
+    auto* next = page.Find<QPushButton>(QStringLiteral("next"));
+    previous->setEnabled(true);
+    next->setEnabled(true);
+    // The offset box's own line edit stands in the chain behind it.
+    QStringList order = TabOrder(page.Find<QWidget>(QStringLiteral("source")), 14, page.page.get());
+    order.removeAll(QStringLiteral("qt_spinbox_lineedit"));
+    QCOMPARE(order, (QStringList{"source", "from", "to", "bands", "sheet", "offset", "list", "load",
+                                 "save", "savePdf", "print", "previous", "next"}));
 }
 
 }  // namespace zorvane::workbench
