@@ -75,12 +75,13 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
     mRatio = field(QStringLiteral("ratio"), QStringLiteral("0.66"));
     mVin = field(QStringLiteral("vin"), QStringLiteral("5"));
     mVout = field(QStringLiteral("vout"), QStringLiteral("3.3"));
-    mImpedance = field(QStringLiteral("impedance"), QStringLiteral("10K"));
+    // Made in the order the form reads, which Tab follows.
     mSeries = new QComboBox(this);
     mSeries->setObjectName(QStringLiteral("series"));
     for (const ESeries series : kAllESeries) {
         mSeries->addItem(SeriesText(series), static_cast<int>(series));
     }
+    mImpedance = field(QStringLiteral("impedance"), QStringLiteral("10K"));
     mSpread = new QDoubleSpinBox(this);
     mSpread->setObjectName(QStringLiteral("spread"));
     mSpread->setRange(1, kLargestSpread);
