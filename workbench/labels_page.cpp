@@ -188,8 +188,6 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     // Tab follows the columns: the inputs and what is done with the pages, then the preview's.
     setTabOrder(save, mSavePdf);
     setTabOrder(mSavePdf, mPrint);
-    setTabOrder(mPrint, mPrevious);
-    setTabOrder(mPrevious, mNext);
     InputsChanged();
 }
 
