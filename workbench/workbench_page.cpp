@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "access_key_guard.h"
 #include "glyph_room.h"
 #include "shown_children_accessible.h"
 
@@ -18,7 +19,10 @@ constexpr int kPauseMs = 1000;
 }  // namespace
 
 WorkbenchPage::WorkbenchPage(QSettings& settings, QString group)
-    : mSettings(settings), mGroup(std::move(group)), mPause(new QTimer(this)) {
+    : mSettings(settings),
+      mGroup(std::move(group)),
+      mPause(new QTimer(this)),
+      mAccessKeys(new AccessKeyGuard(this)) {
     InstallShownChildrenAccessible();
     mPause->setSingleShot(true);
     mPause->setInterval(kPauseMs);
@@ -55,6 +59,7 @@ bool WorkbenchPage::event(QEvent* event) {
         for (QLabel* label : findChildren<QLabel*>()) {
             GiveGlyphsRoom(label);
         }
+        mAccessKeys->Guard(this);
     }
     return QWidget::event(event);
 }

@@ -156,6 +156,7 @@ class CombinationsPageTest : public QObject {
     void aBadStockLineIsMarkedAndNothingSearched();
     void theStockListIsSavedLoadedAndRemembered();
     void retypingNeverShowsASupersededRow();
+    void altCWhileCopyIsDisabledTypesNothing();
     void inputsAreNamedByTheirLabels_data();
     void inputsAreNamedByTheirLabels();
 
@@ -310,6 +311,17 @@ void CombinationsPageTest::retypingNeverShowsASupersededRow() {
     QTest::qWait(100);
     QCOMPARE(wrong, QStringList());
     QCOMPARE(page.Text(QStringLiteral("resultsFor")), ResultsHeading(QStringLiteral("1K5")));
+}
+
+void CombinationsPageTest::altCWhileCopyIsDisabledTypesNothing() {
+    const OpenPage page;
+    page.Enter(QStringLiteral("123R457"), QStringLiteral("E24"), 3);
+    // The search has just begun: no rows, nothing to copy.
+    QVERIFY(!page.Find<QPushButton>(QStringLiteral("copy"))->isEnabled());
+    QTest::keyClick(page.Target(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(page.Target()->text(), QStringLiteral("123R457"));
+    page.AwaitRows(QStringLiteral("123R457"));
+    QCOMPARE(page.Text(QStringLiteral("message")), QString());
 }
 
 void CombinationsPageTest::inputsAreNamedByTheirLabels_data() {

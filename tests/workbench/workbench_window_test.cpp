@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -29,6 +30,8 @@ class WorkbenchWindowTest : public QObject {
     void nothingHiddenReadsAsShowing_data();
     void nothingHiddenReadsAsShowing();
     void choosingInTheListTurnsThePage();
+    void lettersTypedWithAltNeverReachATextBox_data();
+    void lettersTypedWithAltNeverReachATextBox();
     void remembersEachPagesInputsAndThePage_data();
     void remembersEachPagesInputsAndThePage();
     void remembersSizeAndPlace();
@@ -156,6 +159,50 @@ void WorkbenchWindowTest::choosingInTheListTurnsThePage() {
     QCOMPARE(list->currentRow(), 2);
     QCOMPARE(pages->currentWidget()->findChild<WorkbenchPage*>()->objectName(),
              QStringLiteral("nearest"));
+}
+
+void WorkbenchWindowTest::lettersTypedWithAltNeverReachATextBox_data() {
+    QTest::addColumn<QString>("page");
+    for (const char* page : {"code", "smd", "nearest", "combinations", "divider", "labels"}) {
+        QTest::newRow(page) << page;
+    }
+}
+
+void WorkbenchWindowTest::lettersTypedWithAltNeverReachATextBox() {
+    QFETCH(QString, page);
+    const auto window = Opened();
+    QVERIFY(window);
+    window->ShowPage(page);
+    const auto* shown = window->findChild<QWidget*>(page);
+    // The stock and values lists too, which show for their choice only.
+    for (auto* parts : shown->findChildren<QComboBox*>()) {
+        const int list = std::max(parts->findText(QStringLiteral("My stock")),
+                                  parts->findText(QStringLiteral("Values list")));
+        if (list >= 0) {
+            parts->setCurrentIndex(list);
+        }
+    }
+    QStringList boxes;
+    for (QWidget* box : shown->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<QLineEdit*>(box);
+        const auto* list = qobject_cast<QPlainTextEdit*>(box);
+        if ((edit == nullptr && list == nullptr) || !box->isVisible() || !box->isEnabled() ||
+            box->objectName() == QStringLiteral("qt_spinbox_lineedit")) {
+            continue;
+        }
+        const auto text = [edit, list] {
+            return edit != nullptr ? edit->text() : list->toPlainText();
+        };
+        const QString before = text();
+        box->setFocus();
+        // Letters no caption takes, and C, which Copy takes only while it is enabled.
+        for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_C}) {
+            QTest::keyClick(box, key, Qt::AltModifier);
+        }
+        QCOMPARE(text(), before);
+        boxes << box->objectName();
+    }
+    QVERIFY(!boxes.isEmpty());
 }
 
 void WorkbenchWindowTest::remembersEachPagesInputsAndThePage_data() {
