@@ -14,13 +14,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "code_refused.h"
 #include "combination_lines.h"
 #include "latest_search.h"
 #include "letter_notation.h"
+#include "line_mark.h"
 #include "list_files.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
@@ -201,7 +201,7 @@ void CombinationsPage::InputsChanged() {
     ClearRows();
     mMessage->clear();
     mStockMessage->clear();
-    MarkStockLine(0);
+    MarkLine(mStock, 0);
     if (mTarget->text().trimmed().isEmpty()) {
         return;
     }
@@ -224,7 +224,7 @@ void CombinationsPage::InputsChanged() {
             stock = ReadStockList(mStock->toPlainText().toStdString());
         } catch (const StockTextError& error) {
             mStockMessage->setText(Text(error.what()));
-            MarkStockLine(error.Line());
+            MarkLine(mStock, error.Line());
             return;
         }
     }
@@ -270,19 +270,6 @@ void CombinationsPage::ClearRows() {
     }
     mLines.clear();
     mCopy->setEnabled(false);
-}
-
-void CombinationsPage::MarkStockLine(std::size_t line) {
-    QList<QTextEdit::ExtraSelection> marks;
-    if (line > 0) {
-        QTextEdit::ExtraSelection mark;
-        mark.cursor =
-            QTextCursor(mStock->document()->findBlockByNumber(static_cast<int>(line) - 1));
-        mark.format.setBackground(QColor(255, 205, 205));
-        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-        marks << mark;
-    }
-    mStock->setExtraSelections(marks);
 }
 
 void CombinationsPage::LoadStock() {

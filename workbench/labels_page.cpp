@@ -21,6 +21,8 @@
 #include "drawer_labels.h"
 #include "label_preview.h"
 #include "label_sheet_writer.h"
+#include "letter_notation.h"
+#include "line_mark.h"
 #include "list_files.h"
 #include "page_texts.h"
 #include "painted_icon.h"
@@ -55,6 +57,17 @@ constexpr int kOwnBands = 0;
         .arg(labels == 1 ? QStringLiteral("label") : QStringLiteral("labels"))
         .arg(pages)
         .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+}
+
+// Why the labels are fewer than the values listed: "2 values of the list lie outside From and
+// To, 1 Ω to 10 MΩ, and are left out."
+[[nodiscard]] QString LeftOutSentence(const DrawerLabelRun& run) {
+    return QStringLiteral("%1 of the list %2 outside From and To, %3 to %4, and %5 left out.")
+        .arg(run.leftOut == 1 ? QStringLiteral("1 value")
+                              : QStringLiteral("%1 values").arg(run.leftOut),
+             run.leftOut == 1 ? QStringLiteral("lies") : QStringLiteral("lie"),
+             Text(SpokenValue(run.first)), Text(SpokenValue(run.last)),
+             run.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 
 // A bound typed into --from or --to's field; nothing when the field is empty.
@@ -226,14 +239,20 @@ void LabelsPage::InputsChanged() {
     if (const int bands = mBands->currentData().toInt(); bands != kOwnBands) {
         request.bands = bands;
     }
+    MarkLine(mValues, 0);
     try {
         request.from = Bound(mFrom);
         request.to = Bound(mTo);
-        mLabels = DrawerLabels(request);
+        const DrawerLabelRun run = DrawerLabels(request);
+        mLabels = run.labels;
+        if (run.leftOut > 0) {
+            mMessage->setText(LeftOutSentence(run));
+        }
     } catch (const CodeRefused& refused) {
         mMessage->setText(Text(refused.what()));
     } catch (const DrawerLabelsRefused& refused) {
         mMessage->setText(Text(refused.what()));
+        MarkLine(mValues, refused.Line());
     }
     const int pages = PageCount();
     mSummary->setText(mLabels.empty() ? QString() : Summary(mLabels.size(), pages));

@@ -173,6 +173,8 @@ class LabelsPageTest : public QObject {
     void printedLabelsLandWhereTheSavedOnesDo_data();
     void printedLabelsLandWhereTheSavedOnesDo();
     void aBadListLineIsNamed();
+    void valuesOutsideFromAndToAreCounted_data();
+    void valuesOutsideFromAndToAreCounted();
     void saveStartsInTheFolderLastSavedTo();
     void tabOrderFollowsTheColumns();
 
@@ -349,6 +351,40 @@ void LabelsPageTest::aBadListLineIsNamed() {
         qPrintable(page.Text(QStringLiteral("message"))));
     QCOMPARE(page.Text(QStringLiteral("summary")), QString());
     QVERIFY(!page.Find<QPushButton>(QStringLiteral("savePdf"))->isEnabled());
+    // The line is marked, as the stock list marks its own, until it reads.
+    auto* list = page.Find<QPlainTextEdit>(QStringLiteral("list"));
+    QCOMPARE(list->extraSelections().size(), 1);
+    QCOMPARE(list->extraSelections().front().cursor.blockNumber(), 2);
+    list->setPlainText(QStringLiteral("4K7\n\n4K8\n"));
+    QVERIFY(list->extraSelections().isEmpty());
+    QCOMPARE(page.Text(QStringLiteral("summary")), QStringLiteral("2 labels on 1 page"));
+}
+
+void LabelsPageTest::valuesOutsideFromAndToAreCounted_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two out") << "0R\n4K7\n22M\n1M\n"
+                             << "2 labels on 1 page"
+                             << "2 values of the list lie outside From and To, 1 Ω to 10 MΩ, "
+                                "and are left out.";
+    QTest::newRow("one out") << "4K7\n# a comment\nR47\n"
+                             << "1 label on 1 page"
+                             << "1 value of the list lies outside From and To, 1 Ω to 10 MΩ, "
+                                "and is left out.";
+    QTest::newRow("all in") << "1\n10M\n"
+                            << "2 labels on 1 page"
+                            << "";
+}
+
+void LabelsPageTest::valuesOutsideFromAndToAreCounted() {
+    QFETCH(QString, list);
+    QFETCH(QString, summary);
+    QFETCH(QString, message);
+    const OpenPage page;
+    page.Enter(Inputs{"Values list", "1", "10M", "", "a4-3x7", 0, list});
+    QCOMPARE(page.Text(QStringLiteral("summary")), summary);
+    QCOMPARE(page.Text(QStringLiteral("message")), message);
 }
 
 void LabelsPageTest::saveStartsInTheFolderLastSavedTo() {
