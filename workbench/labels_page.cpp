@@ -1,6 +1,7 @@
 #include "labels_page.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -27,6 +28,7 @@
 #include "page_texts.h"
 #include "painted_icon.h"
 #include "resistance_reading.h"
+#include "start_folder.h"
 
 namespace zorvane::workbench {
 
@@ -39,6 +41,9 @@ const QString kValuesKey = QStringLiteral("values");
 const QString kBandsKey = QStringLiteral("bands");
 const QString kSheetKey = QStringLiteral("sheet");
 const QString kOffsetKey = QStringLiteral("offset");
+// The folder labels were last saved or printed to as PDF.
+const QString kPdfFolderKey = QStringLiteral("pdfFolder");
+const QString kPdfName = QStringLiteral("labels.pdf");
 
 // The choice of values that stands for the list kept on the page, after the series.
 const QString kValuesList = QStringLiteral("Values list");
@@ -295,12 +300,15 @@ void LabelsPage::SaveValues() {
     }
 }
 
+QString LabelsPage::PdfFolder() const {
+    return StartFolder(Stored(kPdfFolderKey, QString()).toString(),
+                       QStandardPaths::DocumentsLocation);
+}
+
 void LabelsPage::SavePdf() {
-    const QString folder = Stored(QStringLiteral("pdfFolder"), QString()).toString();
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save Labels"),
-                                     QFileInfo(folder, QStringLiteral("labels.pdf")).filePath(),
-                                     QStringLiteral("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Labels"),
+                                                QDir(PdfFolder()).filePath(kPdfName),
+                                                QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -309,7 +317,7 @@ void LabelsPage::SavePdf() {
     }
     try {
         art::WriteLabelSheets(path, Sheet(), mLabels, mOffset->value(), art::BodyStyle::Neutral);
-        Store(QStringLiteral("pdfFolder"), QFileInfo(path).absolutePath());
+        Store(kPdfFolderKey, QFileInfo(path).absolutePath());
     } catch (const std::exception& error) {
         mMessage->setText(Text(error.what()));
     }
@@ -332,10 +340,18 @@ void LabelsPage::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(Sheet().page));
     printer.setFullPage(true);
+    // Printing to a file offers the folder labels were last written to; a printer, where there
+    // is one, stays the first choice.
+    printer.setOutputFileName(QDir(PdfFolder()).filePath(kPdfName));
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print Labels"));
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintOn(printer);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    PrintOn(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        Store(kPdfFolderKey, QFileInfo(printer.outputFileName()).absolutePath());
     }
 }
 

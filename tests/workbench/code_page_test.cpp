@@ -22,6 +22,7 @@
 #include "colour_swatch.h"
 #include "file_dialog_choice.h"
 #include "tab_order.h"
+#include "temporary_home.h"
 #include "temporary_settings.h"
 #include "typing.h"
 #include "when_modal.h"
@@ -110,9 +111,11 @@ class CodePageTest : public QObject {
     void inputsAreNamedByTheirLabels();
     void tabOrderFollowsTheReadingOrder();
     void thePictureKeepsItsPlaceAndSizeWhileTyping();
+    void savePictureStartsInTheLastFolderElsePictures();
 
   private:
     TemporarySettings mSettings;
+    TemporaryHome mHome{{QStringLiteral("Pictures")}};
 };
 
 void CodePageTest::init() {
@@ -751,6 +754,35 @@ void CodePageTest::thePictureKeepsItsPlaceAndSizeWhileTyping() {
         QTest::qWait(20);
         QCOMPARE(art->geometry(), first);
     }
+}
+
+void CodePageTest::savePictureStartsInTheLastFolderElsePictures() {
+    const OpenPage page;
+    const auto offered = [&page] {
+        QString folder;
+        WhenModal([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        page.Find<QPushButton>(QStringLiteral("save"))->click();
+        return folder;
+    };
+    QCOMPARE(offered(), mHome.Path(QStringLiteral("Pictures")));
+    QTemporaryDir chosen;
+    WhenModal([&chosen](QWidget* modal) {
+        ChooseInFileDialog(modal, QDir(chosen.path()).filePath(QStringLiteral("4K7.png")));
+    });
+    page.Find<QPushButton>(QStringLiteral("save"))->click();
+    QVERIFY(QFileInfo::exists(QDir(chosen.path()).filePath(QStringLiteral("4K7.png"))));
+    QCOMPARE(offered(), QDir(chosen.path()).absolutePath());
+    // A folder that is gone is no place to start; nor is a Pictures folder the user has not.
+    QVERIFY(chosen.remove());
+    QCOMPARE(offered(), mHome.Path(QStringLiteral("Pictures")));
+    QVERIFY(QDir(mHome.Path()).rmdir(QStringLiteral("Pictures")));
+    QCOMPARE(offered(), mHome.Path());
+    QVERIFY(QDir(mHome.Path()).mkdir(QStringLiteral("Pictures")));
 }
 
 }  // namespace zorvane::workbench

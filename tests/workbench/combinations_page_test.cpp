@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 #include "network_texts.h"
 #include "resistance_reading.h"
 #include "stock_text.h"
+#include "temporary_home.h"
 #include "temporary_settings.h"
 #include "typing.h"
 #include "when_modal.h"
@@ -157,11 +159,14 @@ class CombinationsPageTest : public QObject {
     void theStockListIsSavedLoadedAndRemembered();
     void retypingNeverShowsASupersededRow();
     void altCWhileCopyIsDisabledTypesNothing();
+    void stockListDialogsStartInDocuments_data();
+    void stockListDialogsStartInDocuments();
     void inputsAreNamedByTheirLabels_data();
     void inputsAreNamedByTheirLabels();
 
   private:
     TemporarySettings mSettings;
+    TemporaryHome mHome{{QStringLiteral("Documents")}};
 };
 
 void CombinationsPageTest::init() {
@@ -322,6 +327,27 @@ void CombinationsPageTest::altCWhileCopyIsDisabledTypesNothing() {
     QCOMPARE(page.Target()->text(), QStringLiteral("123R457"));
     page.AwaitRows(QStringLiteral("123R457"));
     QCOMPARE(page.Text(QStringLiteral("message")), QString());
+}
+
+void CombinationsPageTest::stockListDialogsStartInDocuments_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("load") << "load";
+    QTest::newRow("save") << "save";
+}
+
+void CombinationsPageTest::stockListDialogsStartInDocuments() {
+    QFETCH(QString, button);
+    const OpenPage page;
+    page.Choose(kMyStock, 3);
+    QString offered;
+    WhenModal([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        offered = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    page.Find<QPushButton>(button)->click();
+    QCOMPARE(offered, mHome.Path(QStringLiteral("Documents")));
 }
 
 void CombinationsPageTest::inputsAreNamedByTheirLabels_data() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "named_child.h"
 #include "poppler.h"
 #include "tab_order.h"
+#include "temporary_home.h"
 #include "temporary_settings.h"
 #include "typing.h"
 #include "when_modal.h"
@@ -176,10 +178,12 @@ class LabelsPageTest : public QObject {
     void valuesOutsideFromAndToAreCounted_data();
     void valuesOutsideFromAndToAreCounted();
     void saveStartsInTheFolderLastSavedTo();
+    void printToFileStartsInTheFolderLastUsed();
     void tabOrderFollowsTheColumns();
 
   private:
     TemporarySettings mSettings;
+    TemporaryHome mHome{{QStringLiteral("Documents")}};
 };
 
 void LabelsPageTest::init() {
@@ -389,17 +393,59 @@ void LabelsPageTest::valuesOutsideFromAndToAreCounted() {
 
 void LabelsPageTest::saveStartsInTheFolderLastSavedTo() {
     const OpenPage page;
+    const auto offered = [&page] {
+        QString folder;
+        WhenModal([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        page.Find<QPushButton>(QStringLiteral("savePdf"))->click();
+        return folder;
+    };
+    QCOMPARE(offered(), mHome.Path(QStringLiteral("Documents")));
     QTemporaryDir folder;
     page.SavePdf(folder.filePath(QStringLiteral("first.pdf")));
-    QString offered;
-    WhenModal([&offered](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog != nullptr);
-        offered = dialog->directory().absolutePath();
-        dialog->reject();
+    QCOMPARE(offered(), QDir(folder.path()).absolutePath());
+}
+
+void LabelsPageTest::printToFileStartsInTheFolderLastUsed() {
+    const OpenPage page;
+    // The file the print dialog offers to print to, and, when `target` is given, the dialog
+    // accepted printing to it.
+    const auto print = [&page](const QString& target) {
+        QString offered;
+        WhenModal([&offered, target](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(file != nullptr);
+            offered = file->text();
+            if (target.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            file->setText(target);
+            dialog->accept();
+        });
+        page.Find<QPushButton>(QStringLiteral("print"))->click();
+        return offered;
+    };
+    QCOMPARE(print({}), QDir(mHome.Path(QStringLiteral("Documents"))).filePath("labels.pdf"));
+    QTemporaryDir folder;
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    print(printed);
+    QCOMPARE(art::ReadPdfSummary(printed).pages, 5);
+    // Printing to a file and Save PDF share the folder last used.
+    QCOMPARE(print({}), QDir(folder.path()).filePath("labels.pdf"));
+    QString saveOffers;
+    WhenModal([&saveOffers](QWidget* modal) {
+        saveOffers = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+        static_cast<QDialog*>(modal)->reject();
     });
     page.Find<QPushButton>(QStringLiteral("savePdf"))->click();
-    QCOMPARE(offered, QDir(folder.path()).absolutePath());
+    QCOMPARE(saveOffers, QDir(folder.path()).absolutePath());
 }
 
 void LabelsPageTest::tabOrderFollowsTheColumns() {
