@@ -158,6 +158,7 @@ class CombinationsPageTest : public QObject {
     void aBadStockLineIsMarkedAndNothingSearched();
     void theStockListIsSavedLoadedAndRemembered();
     void retypingNeverShowsASupersededRow();
+    void longRowsWrapInsideThePage();
     void altCWhileCopyIsDisabledTypesNothing();
     void stockListDialogsStartInDocuments_data();
     void stockListDialogsStartInDocuments();
@@ -316,6 +317,33 @@ void CombinationsPageTest::retypingNeverShowsASupersededRow() {
     QTest::qWait(100);
     QCOMPARE(wrong, QStringList());
     QCOMPARE(page.Text(QStringLiteral("resultsFor")), ResultsHeading(QStringLiteral("1K5")));
+}
+
+void CombinationsPageTest::longRowsWrapInsideThePage() {
+    const OpenPage page;
+    page.page->resize(420, 600);
+    page.Enter(QStringLiteral("1K234567"), QStringLiteral("E24"), 4);
+    page.AwaitRows(QStringLiteral("1K234567"));
+    const auto* widest = page.Find<NetworkPartsView>(QStringLiteral("parts4"));
+    QTRY_VERIFY(!widest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    // Every part shows whole inside its row, and the row inside the page: none cut, none past
+    // the edge.
+    const auto cut = [widest] {
+        for (const auto* part : widest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!widest->rect().contains(part->geometry())) {
+                return QStringLiteral("a part at (%1, %2)..(%3, %4) of a row %5 by %6")
+                    .arg(part->geometry().left())
+                    .arg(part->geometry().top())
+                    .arg(part->geometry().right())
+                    .arg(part->geometry().bottom())
+                    .arg(widest->width())
+                    .arg(widest->height());
+            }
+        }
+        return QString();
+    };
+    QTRY_COMPARE(cut(), QString());
+    QVERIFY(widest->mapTo(page.page.get(), widest->rect().bottomRight()).x() < page.page->width());
 }
 
 void CombinationsPageTest::altCWhileCopyIsDisabledTypesNothing() {
