@@ -92,17 +92,18 @@ void ResistorArt::Paint(QPainter& painter, const QRectF& area) const {
 
     const QRectF body = BodyRect(area);
     const QPainterPath outline = BodyOutline(body);
-    painter.save();
-    painter.setClipPath(outline, Qt::IntersectClip);
     const QColor paint = BodyColour(mBody);
     painter.fillPath(outline, Lit(paint, body));
+    // Each band is cut to the body's outline as a shape of its own rather than by clipping: the
+    // SVG writer drops clip paths, and the bands would stand out above and below the waist.
     const std::vector<BandPlace> places = BandLayout(static_cast<int>(mBands.size()));
     for (std::size_t i = 0; i < places.size(); ++i) {
         const double width = places[i].width * body.width();
         const double left = body.left() + places[i].centre * body.width() - width / 2.0;
-        painter.fillRect(QRectF(left, body.top(), width, body.height()), Lit(mBands[i], body));
+        QPainterPath band;
+        band.addRect(QRectF(left, body.top(), width, body.height()));
+        painter.fillPath(band.intersected(outline), Lit(mBands[i], body));
     }
-    painter.restore();
 
     painter.setPen(QPen(paint.darker(260), body.height() * kOutlineShare));
     painter.setBrush(Qt::NoBrush);

@@ -87,7 +87,7 @@ struct LabelsArguments {
         request.bands = std::stoi(*arguments.bands);
     }
     try {
-        return DrawerLabels(request);
+        return DrawerLabels(request).labels;
     } catch (const DrawerLabelsRefused& refused) {
         throw RefusedInput(refused.what());
     }

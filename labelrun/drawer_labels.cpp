@@ -24,6 +24,7 @@ constexpr Milliohms kSeriesLast = 10'000'000'000;  // 10 megohm
 struct LabelValue {
     Milliohms value = 0;
     std::string origin;
+    std::size_t line = 0;
 };
 
 [[nodiscard]] std::vector<LabelValue> ValuesInList(const DrawerLabelRequest& request) {
@@ -31,9 +32,9 @@ struct LabelValue {
     for (const ListedLine& line : ListedLines(request.list)) {
         std::string origin = request.listName + ", line " + std::to_string(line.number);
         try {
-            values.push_back({ResistanceFromText(line.text), std::move(origin)});
+            values.push_back({ResistanceFromText(line.text), std::move(origin), line.number});
         } catch (const CodeRefused& refusal) {
-            throw DrawerLabelsRefused(origin + ": " + refusal.what());
+            throw DrawerLabelsRefused(origin + ": " + refusal.what(), line.number);
         }
     }
     return values;
@@ -47,13 +48,14 @@ struct LabelValue {
                 QString::fromStdString(BandWordsLine(code.bands)), BandPaints(code.bands)};
     } catch (const CodeRefused& refusal) {
         throw DrawerLabelsRefused(value.origin.empty() ? std::string(refusal.what())
-                                                       : value.origin + ": " + refusal.what());
+                                                       : value.origin + ": " + refusal.what(),
+                                  value.line);
     }
 }
 
 }  // namespace
 
-std::vector<art::LabelContent> DrawerLabels(const DrawerLabelRequest& request) {
+DrawerLabelRun DrawerLabels(const DrawerLabelRequest& request) {
     Milliohms first = 0;
     Milliohms last = kMaxMilliohms;
     BandCodeRequest code;
@@ -74,18 +76,24 @@ std::vector<art::LabelContent> DrawerLabels(const DrawerLabelRequest& request) {
     if (request.bands) {
         code.bands = *request.bands;
     }
-    std::erase_if(values, [&](const LabelValue& v) { return v.value < first || v.value > last; });
+    DrawerLabelRun run;
+    run.first = first;
+    run.last = last;
+    const std::size_t outside = std::erase_if(
+        values, [&](const LabelValue& v) { return v.value < first || v.value > last; });
+    if (!request.series) {
+        run.leftOut = outside;
+    }
     if (values.empty()) {
         throw DrawerLabelsRefused("No value to label between " + SpokenValue(first) + " and " +
                                   SpokenValue(last) + ".");
     }
     std::ranges::stable_sort(values, {}, &LabelValue::value);
-    std::vector<art::LabelContent> labels;
-    labels.reserve(values.size());
+    run.labels.reserve(values.size());
     for (const LabelValue& value : values) {
-        labels.push_back(LabelOf(value, code));
+        run.labels.push_back(LabelOf(value, code));
     }
-    return labels;
+    return run;
 }
 
 }  // namespace zorvane

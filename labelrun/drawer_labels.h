@@ -22,15 +22,31 @@ struct DrawerLabelRequest {
     std::optional<int> bands;  // 4 or 5; nothing: the series' own, or as `code` chooses
 };
 
-// Why no labels can be made, in one sentence for the user.
+// Why no labels can be made, in one sentence for the user, and the line of the list it is about
+// (from 1; 0 when it is about no line).
 class DrawerLabelsRefused : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit DrawerLabelsRefused(const std::string& sentence, std::size_t line = 0)
+        : std::runtime_error(sentence), mLine(line) {}
+
+    [[nodiscard]] std::size_t Line() const { return mLine; }
+
+  private:
+    std::size_t mLine;
+};
+
+struct DrawerLabelRun {
+    std::vector<art::LabelContent> labels;
+    // How many values of a list lie outside `first`..`last`, the bounds applied, and are left
+    // out; always 0 for a series, whose range the bounds choose.
+    std::size_t leftOut = 0;
+    Milliohms first = 0;
+    Milliohms last = 0;
 };
 
 // A label per value, smallest first: for a series 4 bands at 5% for E3 to E24 and 5 at 1% for
 // E48 to E192, for a list as the code command chooses. Throws DrawerLabelsRefused naming the
 // line of a list value that does not read or the bands cannot show, and when no value is left.
-[[nodiscard]] std::vector<art::LabelContent> DrawerLabels(const DrawerLabelRequest& request);
+[[nodiscard]] DrawerLabelRun DrawerLabels(const DrawerLabelRequest& request);
 
 }  // namespace zorvane

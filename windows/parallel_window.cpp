@@ -46,9 +46,13 @@ QLabel* AddPanel(QWidget* parent, const QString& name, const QRect& geometry) {
     return panel;
 }
 
-QLineEdit* AddEntryBox(QWidget* panel, const QString& name, const QRect& geometry) {
+// The captions R1, R2 and R3 stand apart from their boxes, so the boxes carry them as their names
+// for assistive technology.
+QLineEdit* AddEntryBox(QWidget* panel, const QString& name, const QString& caption,
+                       const QRect& geometry) {
     auto* edit = new QLineEdit(panel);
     edit->setObjectName(name);
+    edit->setAccessibleName(caption);
     edit->setGeometry(geometry);
     edit->setFont(ArialFont(13, FontStyle::Bold));
     edit->setMaxLength(kEntryMaxLength);
@@ -95,19 +99,20 @@ ParallelWindow::ParallelWindow(QWidget* mainWindow) : SideWindow(mainWindow) {
     AddLabel(this, QStringLiteral("Label8"), QStringLiteral("RX"), {541, 144, 29, 24}, 21);
 
     QLabel* panel1 = AddPanel(this, QStringLiteral("Panel1"), {48, 56, 169, 57});
-    mEdit2 = AddEntryBox(panel1, QStringLiteral("Edit2"), {12, 16, 141, 24});
+    mEdit2 = AddEntryBox(panel1, QStringLiteral("Edit2"), QStringLiteral("R1"), {12, 16, 141, 24});
 
     QLabel* panel4 = AddPanel(this, QStringLiteral("Panel4"), {356, 132, 177, 49});
     panel4->setText(QStringLiteral("Panel1"));
     mEdit1 = new QLineEdit(panel4);
     mEdit1->setObjectName(QStringLiteral("Edit1"));
     mEdit1->setGeometry(28, 14, 121, 22);
+    mEdit1->setAccessibleName(QStringLiteral("RX"));
 
     QLabel* panel2 = AddPanel(this, QStringLiteral("Panel2"), {48, 128, 169, 57});
-    mEdit3 = AddEntryBox(panel2, QStringLiteral("Edit3"), {12, 16, 141, 24});
+    mEdit3 = AddEntryBox(panel2, QStringLiteral("Edit3"), QStringLiteral("R2"), {12, 16, 141, 24});
 
     QLabel* panel3 = AddPanel(this, QStringLiteral("Panel3"), {48, 200, 169, 57});
-    mEdit4 = AddEntryBox(panel3, QStringLiteral("Edit4"), {12, 17, 141, 24});
+    mEdit4 = AddEntryBox(panel3, QStringLiteral("Edit4"), QStringLiteral("R3"), {12, 17, 141, 24});
 
     QPushButton* close = AddCloseButton({264, 264, 75, 33}, font());
 

@@ -20,8 +20,12 @@ SideWindow::SideWindow(QWidget* mainWindow) : QDialog(mainWindow) {
     setSizeGripEnabled(false);
 }
 
-int SideWindow::ShowModal() {
-    return exec();
+void SideWindow::OpenModal() {
+    setWindowModality(Qt::ApplicationModal);
+    setResult(QDialog::Rejected);
+    show();
+    raise();
+    activateWindow();
 }
 
 void SideWindow::setVisible(bool visible) {

@@ -16,8 +16,10 @@ class SideWindow : public QDialog {
     Q_OBJECT
 
   public:
-    // Returns when the window is closed; the result is always Rejected, as nothing is chosen here.
-    int ShowModal();
+    // Shows the window modal to the whole program and returns at once, without an event loop of
+    // its own: the menu press that opens it (a screen reader's among them) is answered while the
+    // window is up. Closing it leaves the result Rejected, as nothing is chosen here.
+    void OpenModal();
 
     void setVisible(bool visible) override;
 

@@ -50,6 +50,15 @@ void BandRows::Show(const ResistorCode& code) {
     }
 }
 
+void BandRows::Clear() {
+    mShown = 0;
+    for (int band = 0; band < kMostBands; ++band) {
+        mLabels[band]->setVisible(false);
+        mCombos[band]->setVisible(false);
+        mMeanings[band]->setVisible(false);
+    }
+}
+
 std::vector<IecColour> BandRows::Colours() const {
     std::vector<IecColour> colours;
     for (int band = 0; band < mShown; ++band) {

@@ -25,6 +25,8 @@ class BandRows : public QWidget {
 
     // Shows the bands of `code`, each with its meaning; rows past its last band are hidden.
     void Show(const ResistorCode& code);
+    // Hides every row, so nothing of an earlier code is shown or can be chosen.
+    void Clear();
 
     // The colours of the rows shown, first band first.
     [[nodiscard]] std::vector<IecColour> Colours() const;

@@ -149,11 +149,14 @@ void CodePage::BuildResults() {
     buttons->addWidget(mSave);
     buttons->addStretch();
     auto* page = static_cast<QVBoxLayout*>(layout());
-    page->addWidget(mArt, 1);
+    // The picture keeps its size and place as the value is typed: the height left over goes
+    // below everything, so rows and sentences that come and go below it never resize it.
+    page->addWidget(mArt);
     page->addWidget(mRows);
     page->addLayout(texts);
     page->addWidget(mMessage);
     page->addLayout(buttons);
+    page->addStretch(1);
 
     auto* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
@@ -324,7 +327,12 @@ void CodePage::ShowCode(const ResistorCode& code) {
 }
 
 void CodePage::ShowRefusal(const QString& sentence) {
+    // Nothing of the last code stays: no band to choose, no value read from it.
     mCode.reset();
+    mRows->Clear();
+    mSpoken->clear();
+    mLetters->clear();
+    mRange->clear();
     mArt->Clear();
     mArt->setAccessibleDescription({});
     mMessage->setText(sentence);

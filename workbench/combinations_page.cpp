@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "code_refused.h"
@@ -22,6 +21,7 @@
 #include "figure_texts.h"
 #include "latest_search.h"
 #include "letter_notation.h"
+#include "line_mark.h"
 #include "list_files.h"
 #include "network_parts_view.h"
 #include "network_texts.h"
@@ -133,14 +133,17 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
         for (QLabel* label : {row.network, row.value, row.error, row.exact}) {
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }
-        grid->addWidget(row.count, line, 0);
-        grid->addWidget(row.network, line, 1);
-        grid->addWidget(row.value, line, 2);
-        grid->addWidget(row.error, line, 3);
-        grid->addWidget(row.exact, line, 4);
-        grid->addWidget(row.parts, line, 5);
+        // A long network breaks at its blanks; the parts go on a line of their own below it
+        // and wrap there, so no row is wider than the page.
+        row.network->setWordWrap(true);
+        grid->addWidget(row.count, 2 * line, 0, Qt::AlignTop);
+        grid->addWidget(row.network, 2 * line, 1, Qt::AlignTop);
+        grid->addWidget(row.value, 2 * line, 2, Qt::AlignTop);
+        grid->addWidget(row.error, 2 * line, 3, Qt::AlignTop);
+        grid->addWidget(row.exact, 2 * line, 4, Qt::AlignTop);
+        grid->addWidget(row.parts, 2 * line + 1, 1, 1, 4);
     }
-    grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(1, 1);
 
     mCopy = new QPushButton(QStringLiteral("&Copy"), this);
     mCopy->setObjectName(QStringLiteral("copy"));
@@ -199,7 +202,7 @@ void CombinationsPage::InputsChanged() {
     ClearRows();
     mMessage->clear();
     mStockMessage->clear();
-    MarkStockLine(0);
+    MarkLine(mStock, 0);
     if (mTarget->text().trimmed().isEmpty()) {
         return;
     }
@@ -222,7 +225,7 @@ void CombinationsPage::InputsChanged() {
             stock = ReadStockList(mStock->toPlainText().toStdString());
         } catch (const StockTextError& error) {
             mStockMessage->setText(Text(error.what()));
-            MarkStockLine(error.Line());
+            MarkLine(mStock, error.Line());
             return;
         }
     }
@@ -268,19 +271,6 @@ void CombinationsPage::ClearRows() {
     }
     mLines.clear();
     mCopy->setEnabled(false);
-}
-
-void CombinationsPage::MarkStockLine(std::size_t line) {
-    QList<QTextEdit::ExtraSelection> marks;
-    if (line > 0) {
-        QTextEdit::ExtraSelection mark;
-        mark.cursor =
-            QTextCursor(mStock->document()->findBlockByNumber(static_cast<int>(line) - 1));
-        mark.format.setBackground(QColor(255, 205, 205));
-        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-        marks << mark;
-    }
-    mStock->setExtraSelections(marks);
 }
 
 void CombinationsPage::LoadStock() {

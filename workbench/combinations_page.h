@@ -51,7 +51,6 @@ class CombinationsPage : public WorkbenchPage {
     void ShowRows(Milliohms target, const std::vector<Combination>& found,
                   std::optional<ESeries> series);
     void ClearRows();
-    void MarkStockLine(std::size_t line);
     void LoadStock();
     void SaveStock();
     void CopyRows();

@@ -87,12 +87,13 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
     mRatio = field(QStringLiteral("ratio"), QStringLiteral("0.66"));
     mVin = field(QStringLiteral("vin"), QStringLiteral("5"));
     mVout = field(QStringLiteral("vout"), QStringLiteral("3.3"));
-    mImpedance = field(QStringLiteral("impedance"), QStringLiteral("10K"));
+    // Made in the order the form reads, which Tab follows.
     mSeries = new QComboBox(this);
     mSeries->setObjectName(QStringLiteral("series"));
     for (const ESeries series : kAllESeries) {
         mSeries->addItem(SeriesText(series), static_cast<int>(series));
     }
+    mImpedance = field(QStringLiteral("impedance"), QStringLiteral("10K"));
     mSpread = new QDoubleSpinBox(this);
     mSpread->setObjectName(QStringLiteral("spread"));
     mSpread->setRange(1, kLargestSpread);
@@ -152,14 +153,17 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
     mMessage->setObjectName(QStringLiteral("message"));
     mMessage->setWordWrap(true);
 
-    auto* results = new QHBoxLayout;
-    results->addWidget(new DividerSchematic(this), 0, Qt::AlignTop);
-    results->addLayout(grid, 1);
+    // The schematic beside the inputs leaves the answers the page's whole width.
+    auto* inputs = new QHBoxLayout;
+    inputs->addLayout(form);
+    inputs->addSpacing(form->spacing() * 2);
+    inputs->addWidget(new DividerSchematic(this), 0, Qt::AlignTop);
+    inputs->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(inputs);
     layout->addWidget(mMessage);
-    layout->addLayout(results);
+    layout->addLayout(grid);
     layout->addStretch();
 
     const bool byVoltages = Stored(kByVoltagesKey, false).toBool();

@@ -13,6 +13,8 @@ class DividerSchematic : public QWidget {
     explicit DividerSchematic(QWidget* parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
+    // Never squeezed below its size: a smaller drawing would cut its labels.
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "labels_page.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -21,10 +22,13 @@
 #include "drawer_labels.h"
 #include "label_preview.h"
 #include "label_sheet_writer.h"
+#include "letter_notation.h"
+#include "line_mark.h"
 #include "list_files.h"
 #include "page_texts.h"
 #include "painted_icon.h"
 #include "resistance_reading.h"
+#include "start_folder.h"
 
 namespace zorvane::workbench {
 
@@ -37,6 +41,9 @@ const QString kValuesKey = QStringLiteral("values");
 const QString kBandsKey = QStringLiteral("bands");
 const QString kSheetKey = QStringLiteral("sheet");
 const QString kOffsetKey = QStringLiteral("offset");
+// The folder labels were last saved or printed to as PDF.
+const QString kPdfFolderKey = QStringLiteral("pdfFolder");
+const QString kPdfName = QStringLiteral("labels.pdf");
 
 // The choice of values that stands for the list kept on the page, after the series.
 const QString kValuesList = QStringLiteral("Values list");
@@ -55,6 +62,17 @@ constexpr int kOwnBands = 0;
         .arg(labels == 1 ? QStringLiteral("label") : QStringLiteral("labels"))
         .arg(pages)
         .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+}
+
+// Why the labels are fewer than the values listed: "2 values of the list lie outside From and
+// To, 1 Ω to 10 MΩ, and are left out."
+[[nodiscard]] QString LeftOutSentence(const DrawerLabelRun& run) {
+    return QStringLiteral("%1 of the list %2 outside From and To, %3 to %4, and %5 left out.")
+        .arg(run.leftOut == 1 ? QStringLiteral("1 value")
+                              : QStringLiteral("%1 values").arg(run.leftOut),
+             run.leftOut == 1 ? QStringLiteral("lies") : QStringLiteral("lie"),
+             Text(SpokenValue(run.first)), Text(SpokenValue(run.last)),
+             run.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 
 // A bound typed into --from or --to's field; nothing when the field is empty.
@@ -119,11 +137,6 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     listGrid->addWidget(mValues, 1, 0);
     listGrid->addLayout(listButtons, 1, 1);
 
-    auto* inputs = new QVBoxLayout;
-    inputs->addLayout(form);
-    inputs->addWidget(mValuesBox);
-    inputs->addStretch();
-
     mSummary = new QLabel(this);
     mSummary->setObjectName(QStringLiteral("summary"));
     mMessage = new QLabel(this);
@@ -146,8 +159,17 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     navigation->addWidget(mPageNumber);
     navigation->addWidget(mNext);
     navigation->addStretch();
-    navigation->addWidget(mSavePdf);
-    navigation->addWidget(mPrint);
+    // What is done with all the pages stands with the inputs, which leaves the preview's column
+    // narrow enough for a small window.
+    auto* output = new QHBoxLayout;
+    output->addWidget(mSavePdf);
+    output->addWidget(mPrint);
+    output->addStretch();
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(form);
+    inputs->addWidget(mValuesBox);
+    inputs->addLayout(output);
+    inputs->addStretch();
     auto* pages = new QVBoxLayout;
     pages->addWidget(mSummary);
     pages->addWidget(mMessage);
@@ -181,6 +203,9 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     connect(mNext, &QPushButton::clicked, this, [this] { ShowPage(mPage + 1); });
     connect(mSavePdf, &QPushButton::clicked, this, &LabelsPage::SavePdf);
     connect(mPrint, &QPushButton::clicked, this, &LabelsPage::Print);
+    // Tab follows the columns: the inputs and what is done with the pages, then the preview's.
+    setTabOrder(save, mSavePdf);
+    setTabOrder(mSavePdf, mPrint);
     InputsChanged();
 }
 
@@ -219,14 +244,20 @@ void LabelsPage::InputsChanged() {
     if (const int bands = mBands->currentData().toInt(); bands != kOwnBands) {
         request.bands = bands;
     }
+    MarkLine(mValues, 0);
     try {
         request.from = Bound(mFrom);
         request.to = Bound(mTo);
-        mLabels = DrawerLabels(request);
+        const DrawerLabelRun run = DrawerLabels(request);
+        mLabels = run.labels;
+        if (run.leftOut > 0) {
+            mMessage->setText(LeftOutSentence(run));
+        }
     } catch (const CodeRefused& refused) {
         mMessage->setText(Text(refused.what()));
     } catch (const DrawerLabelsRefused& refused) {
         mMessage->setText(Text(refused.what()));
+        MarkLine(mValues, refused.Line());
     }
     const int pages = PageCount();
     mSummary->setText(mLabels.empty() ? QString() : Summary(mLabels.size(), pages));
@@ -269,12 +300,15 @@ void LabelsPage::SaveValues() {
     }
 }
 
+QString LabelsPage::PdfFolder() const {
+    return StartFolder(Stored(kPdfFolderKey, QString()).toString(),
+                       QStandardPaths::DocumentsLocation);
+}
+
 void LabelsPage::SavePdf() {
-    const QString folder = Stored(QStringLiteral("pdfFolder"), QString()).toString();
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save Labels"),
-                                     QFileInfo(folder, QStringLiteral("labels.pdf")).filePath(),
-                                     QStringLiteral("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Labels"),
+                                                QDir(PdfFolder()).filePath(kPdfName),
+                                                QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -283,7 +317,7 @@ void LabelsPage::SavePdf() {
     }
     try {
         art::WriteLabelSheets(path, Sheet(), mLabels, mOffset->value(), art::BodyStyle::Neutral);
-        Store(QStringLiteral("pdfFolder"), QFileInfo(path).absolutePath());
+        Store(kPdfFolderKey, QFileInfo(path).absolutePath());
     } catch (const std::exception& error) {
         mMessage->setText(Text(error.what()));
     }
@@ -306,10 +340,18 @@ void LabelsPage::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(Sheet().page));
     printer.setFullPage(true);
+    // Printing to a file offers the folder labels were last written to; a printer, where there
+    // is one, stays the first choice.
+    printer.setOutputFileName(QDir(PdfFolder()).filePath(kPdfName));
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Print Labels"));
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintOn(printer);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    PrintOn(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        Store(kPdfFolderKey, QFileInfo(printer.outputFileName()).absolutePath());
     }
 }
 

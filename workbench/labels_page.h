@@ -37,6 +37,8 @@ class LabelsPage : public WorkbenchPage {
     void ShowPage(int page);
     void LoadValues();
     void SaveValues();
+    // Where Save PDF and printing to a file start.
+    [[nodiscard]] QString PdfFolder() const;
     void SavePdf();
     void Print();
     [[nodiscard]] art::LabelSheet Sheet() const;

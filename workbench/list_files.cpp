@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include "start_folder.h"
+
 namespace zorvane::workbench {
 
 namespace {
@@ -17,7 +19,9 @@ const QString kListFiles = QStringLiteral("Text files (*.txt);;All files (*)");
 ListFileResult LoadListFile(QWidget* parent, QSettings& settings, const QString& folderKey,
                             const QString& title) {
     const QString path = QFileDialog::getOpenFileName(
-        parent, title, settings.value(folderKey).toString(), kListFiles);
+        parent, title,
+        StartFolder(settings.value(folderKey).toString(), QStandardPaths::DocumentsLocation),
+        kListFiles);
     if (path.isEmpty()) {
         return {};
     }
@@ -35,7 +39,8 @@ ListFileResult LoadListFile(QWidget* parent, QSettings& settings, const QString&
 ListFileResult SaveListFile(QWidget* parent, QSettings& settings, const QString& folderKey,
                             const QString& title, const QString& suggestedName,
                             const QString& text) {
-    const QString folder = settings.value(folderKey).toString();
+    const QString folder =
+        StartFolder(settings.value(folderKey).toString(), QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
         parent, title, QFileInfo(folder, suggestedName).filePath(), kListFiles);
     if (path.isEmpty()) {

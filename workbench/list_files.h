@@ -9,7 +9,7 @@ namespace zorvane::workbench {
 
 // A list of values kept on a page (a stock list, values to label), read from and written to a
 // text file through the file dialogs, which start in the folder `folderKey` of the settings
-// remembers.
+// remembers, else in the user's Documents folder.
 struct ListFileResult {
     bool done = false;  // false when cancelled or refused
     QString text;       // the list read

@@ -67,10 +67,12 @@ NearestPage::NearestPage(QSettings& settings, const QString& group)
         row.art = new ArtView(this);
         row.art->setObjectName(name + QStringLiteral("Art"));
         row.art->setAccessibleName(QStringLiteral("Picture"));
-        row.art->setMinimumWidth(120);
+        row.art->setMinimumWidth(100);
         row.art->setMaximumSize(240, 60);
         row.bands = new QLabel(this);
         row.bands->setObjectName(name + QStringLiteral("Bands"));
+        // Five bands' names take two lines where the page is narrow.
+        row.bands->setWordWrap(true);
         for (QLabel* label : {row.value, row.error, row.bands}) {
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }

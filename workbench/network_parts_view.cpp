@@ -5,6 +5,8 @@
 
 #include "code_texts.h"
 #include "colour_swatch.h"
+#include "flow_layout.h"
+#include "glyph_room.h"
 #include "letter_notation.h"
 #include "network_texts.h"
 
@@ -13,39 +15,47 @@ namespace zorvane::workbench {
 namespace {
 
 constexpr int kSwatchSize = 14;
+// Between the parts, which wrap onto further lines as whole parts where the row is narrow.
+constexpr int kPartGap = 12;
+
+// A label of the view, with room for its glyphs.
+QLabel* PartLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    GiveGlyphsRoom(label);
+    return label;
+}
 
 }  // namespace
 
 NetworkPartsView::NetworkPartsView(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new FlowLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(kPartGap);
 }
 
 void NetworkPartsView::Show(const Network& network, std::optional<ESeries> series) {
     Clear();
     mText = QString::fromStdString(NetworkPartsLine(network, series));
     setAccessibleName(mText);
-    bool first = true;
     for (const NetworkPart& part : NetworkParts(network, series)) {
-        QString value = QString::fromStdString(LetterNotation(part.value));
-        if (!first) {
-            value.prepend(QStringLiteral("  "));
-        }
-        first = false;
-        layout()->addWidget(new QLabel(value, this));
+        // A part is its value, its swatches and the bands' names, kept together on one line.
+        auto* unit = new QWidget(this);
+        auto* line = new QHBoxLayout(unit);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(2);
+        line->addWidget(PartLabel(QString::fromStdString(LetterNotation(part.value)), unit));
         if (!part.bands) {
-            layout()->addWidget(new QLabel(QStringLiteral("(no band code)"), this));
-            continue;
+            line->addWidget(PartLabel(QStringLiteral("(no band code)"), unit));
+        } else {
+            for (const IecColour band : *part.bands) {
+                auto* swatch = new QLabel(unit);
+                swatch->setPixmap(SwatchIcon(band).pixmap(kSwatchSize, kSwatchSize));
+                line->addWidget(swatch);
+            }
+            line->addWidget(PartLabel(QString::fromStdString(BandWordsLine(*part.bands)), unit));
         }
-        for (const IecColour band : *part.bands) {
-            auto* swatch = new QLabel(this);
-            swatch->setPixmap(SwatchIcon(band).pixmap(kSwatchSize, kSwatchSize));
-            layout()->addWidget(swatch);
-        }
-        layout()->addWidget(new QLabel(QString::fromStdString(BandWordsLine(*part.bands)), this));
+        layout()->addWidget(unit);
     }
-    static_cast<QHBoxLayout*>(layout())->addStretch();
 }
 
 void NetworkPartsView::Clear() {

@@ -4,11 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <array>
 #include <stdexcept>
 
 #include "art_files.h"
+#include "start_folder.h"
 
 namespace zorvane::workbench {
 
@@ -26,14 +26,6 @@ const std::array<PictureType, 3> kTypes = {{
     {QStringLiteral("PDF document (*.pdf)"), QStringLiteral(".pdf")},
     {QStringLiteral("PNG picture (*.png)"), QStringLiteral(".png")},
 }};
-
-[[nodiscard]] QString StartFolder(const QSettings& settings) {
-    const QString folder = settings.value(kFolderKey).toString();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        return folder;
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-}
 
 // The ending of the type chosen in the dialog; SVG when the dialog names none of ours.
 [[nodiscard]] QString SuffixOf(const QString& filter) {
@@ -56,7 +48,8 @@ SavedPicture SavePicture(QWidget* parent, QSettings& settings, const art::Resist
     QString chosenFilter = kTypes.front().filter;
     QString path = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Save Picture"),
-        QDir(StartFolder(settings)).filePath(baseName + kTypes.front().suffix),
+        QDir(StartFolder(settings.value(kFolderKey).toString(), QStandardPaths::PicturesLocation))
+            .filePath(baseName + kTypes.front().suffix),
         filters.join(QStringLiteral(";;")), &chosenFilter);
     if (path.isEmpty()) {
         return {};

@@ -1,8 +1,13 @@
 #include "workbench_page.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSettings>
 #include <QTimer>
+
+#include "access_key_guard.h"
+#include "glyph_room.h"
+#include "shown_children_accessible.h"
 
 namespace zorvane::workbench {
 
@@ -14,7 +19,11 @@ constexpr int kPauseMs = 1000;
 }  // namespace
 
 WorkbenchPage::WorkbenchPage(QSettings& settings, QString group)
-    : mSettings(settings), mGroup(std::move(group)), mPause(new QTimer(this)) {
+    : mSettings(settings),
+      mGroup(std::move(group)),
+      mPause(new QTimer(this)),
+      mAccessKeys(new AccessKeyGuard(this)) {
+    InstallShownChildrenAccessible();
     mPause->setSingleShot(true);
     mPause->setInterval(kPauseMs);
     connect(mPause, &QTimer::timeout, this, &WorkbenchPage::WritePending);
@@ -43,6 +52,16 @@ QVariant WorkbenchPage::Stored(const QString& key, const QVariant& fallback) con
 void WorkbenchPage::Store(const QString& key, const QVariant& value) {
     mPending.insert(Key(key), value);
     mPause->start();
+}
+
+bool WorkbenchPage::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        for (QLabel* label : findChildren<QLabel*>()) {
+            GiveGlyphsRoom(label);
+        }
+        mAccessKeys->Guard(this);
+    }
+    return QWidget::event(event);
 }
 
 QLabel* WorkbenchPage::Caption(const QString& text, QWidget* buddy) {

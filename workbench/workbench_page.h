@@ -11,6 +11,8 @@ class QTimer;
 
 namespace zorvane::workbench {
 
+class AccessKeyGuard;
+
 // One page of the Tools window. A page keeps its inputs in its own group of the window's
 // settings: it reads them when it is made and writes them once the user pauses, and when it is
 // closed, so a page made again starts where the user left it. Writing at every keystroke would
@@ -36,6 +38,10 @@ class WorkbenchPage : public QWidget {
     // input, or reads the result, by it, and the caption's access letter moves to an input.
     [[nodiscard]] static QLabel* Caption(const QString& text, QWidget* buddy);
 
+    // Before the page first shows, every label it holds gets room for its glyphs, and every
+    // input is kept from taking a letter typed with Alt.
+    bool event(QEvent* event) override;
+
   private:
     void WritePending();
 
@@ -43,6 +49,7 @@ class WorkbenchPage : public QWidget {
     QString mGroup;
     QHash<QString, QVariant> mPending;
     QTimer* mPause = nullptr;
+    AccessKeyGuard* mAccessKeys = nullptr;
 };
 
 }  // namespace zorvane::workbench

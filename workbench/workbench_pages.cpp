@@ -20,20 +20,28 @@ WorkbenchPage* Make(QSettings& settings, const QString& group) {
 
 }  // namespace
 
+QString PageEntry::Title() const {
+    QString title = menuText;
+    title.remove(QLatin1Char('&'));
+    if (title.endsWith(QStringLiteral("..."))) {
+        title.chop(3);
+    }
+    return title;
+}
+
 std::span<const PageEntry> WorkbenchPages() {
     static const std::vector<PageEntry> pages = {
-        {QStringLiteral("code"), QStringLiteral("Resistor &Code..."), QStringLiteral("Colour Code"),
-         &CodePage::Icon, &Make<CodePage>},
-        {QStringLiteral("smd"), QStringLiteral("&SMD Marking..."), QStringLiteral("SMD Marking"),
-         &SmdPage::Icon, &Make<SmdPage>},
-        {QStringLiteral("nearest"), QStringLiteral("&Nearest Standard Value..."),
-         QStringLiteral("Nearest Value"), &NearestPage::Icon, &Make<NearestPage>},
+        {QStringLiteral("code"), QStringLiteral("Colour &Code..."), &CodePage::Icon,
+         &Make<CodePage>},
+        {QStringLiteral("smd"), QStringLiteral("&SMD Marking..."), &SmdPage::Icon, &Make<SmdPage>},
+        {QStringLiteral("nearest"), QStringLiteral("&Nearest Value..."), &NearestPage::Icon,
+         &Make<NearestPage>},
         {QStringLiteral("combinations"), QStringLiteral("Com&binations..."),
-         QStringLiteral("Combinations"), &CombinationsPage::Icon, &Make<CombinationsPage>},
-        {QStringLiteral("divider"), QStringLiteral("&Divider..."), QStringLiteral("Divider"),
-         &DividerPage::Icon, &Make<DividerPage>},
-        {QStringLiteral("labels"), QStringLiteral("Drawer &Labels..."),
-         QStringLiteral("Drawer Labels"), &LabelsPage::Icon, &Make<LabelsPage>},
+         &CombinationsPage::Icon, &Make<CombinationsPage>},
+        {QStringLiteral("divider"), QStringLiteral("&Divider..."), &DividerPage::Icon,
+         &Make<DividerPage>},
+        {QStringLiteral("labels"), QStringLiteral("Drawer &Labels..."), &LabelsPage::Icon,
+         &Make<LabelsPage>},
     };
     return pages;
 }

@@ -14,10 +14,13 @@ class WorkbenchPage;
 // in WorkbenchPages().
 struct PageEntry {
     QString key;       // names the page when it is opened and its group in the settings
-    QString menuText;  // its item in the main window's Tools menu
-    QString title;     // its name in the window's list of pages
+    QString menuText;  // its item in the main window's Tools menu: "Colour &Code..."
     QIcon (*icon)();
     WorkbenchPage* (*make)(QSettings& settings, const QString& group);
+
+    // Its name in the window's list of pages: the menu item's, so the item opens a page of the
+    // same name ("Colour Code").
+    [[nodiscard]] QString Title() const;
 };
 
 // The pages in the order of the list and the menu.

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include "resistor_icon.h"
@@ -17,33 +19,44 @@ const QString kPageKey = QStringLiteral("tools/page");
 constexpr int kIconSize = 32;
 constexpr QSize kFirstSize(780, 560);
 
+// The page inside a frameless area that scrolls when the window is smaller than the page.
+[[nodiscard]] QScrollArea* Scrolling(QWidget* page, const QString& key) {
+    auto* area = new QScrollArea;
+    area->setObjectName(key + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
 }  // namespace
 
 WorkbenchWindow::WorkbenchWindow(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window),
-      mSettings(QStringLiteral("zorvane"), QStringLiteral("Zorvane")) {
+    : QMainWindow(mainWindow), mSettings(QStringLiteral("zorvane"), QStringLiteral("Zorvane")) {
     setObjectName(QStringLiteral("Tools"));
     setWindowTitle(QStringLiteral("Zorvane Tools"));
     setWindowIcon(AppIcon());
 
-    mList = new QListWidget(this);
+    auto* body = new QWidget(this);
+    mList = new QListWidget(body);
     mList->setObjectName(QStringLiteral("PageList"));
     mList->setAccessibleName(QStringLiteral("Pages"));
     mList->setIconSize(QSize(kIconSize, kIconSize));
     mList->setSpacing(2);
-    mPages = new QStackedWidget(this);
+    mPages = new QStackedWidget(body);
     for (const PageEntry& entry : WorkbenchPages()) {
-        auto* item = new QListWidgetItem(entry.icon(), entry.title, mList);
+        auto* item = new QListWidgetItem(entry.icon(), entry.Title(), mList);
         item->setData(Qt::UserRole, entry.key);
         WorkbenchPage* page = entry.make(mSettings, entry.key);
         page->setObjectName(entry.key);
-        mPages->addWidget(page);
+        mPages->addWidget(Scrolling(page, entry.key));
     }
     mList->setFixedWidth(mList->sizeHintForColumn(0) + 2 * mList->frameWidth() + 8);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(body);
     layout->addWidget(mList);
     layout->addWidget(mPages, 1);
+    setCentralWidget(body);
 
     connect(mList, &QListWidget::currentRowChanged, this, [this](int row) {
         mPages->setCurrentIndex(row);
@@ -54,12 +67,23 @@ WorkbenchWindow::WorkbenchWindow(QWidget* mainWindow)
     ShowPage(lastPage);
 
     if (!restoreGeometry(mSettings.value(kGeometryKey).toByteArray())) {
-        resize(kFirstSize);
+        resize(FirstSize());
     }
 }
 
 WorkbenchWindow::~WorkbenchWindow() {
     delete mPages;
+}
+
+QSize WorkbenchWindow::FirstSize() const {
+    // Not shown yet, the window is on its main window's screen, or on the primary one.
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        return kFirstSize;
+    }
+    // Room for the frame the window manager adds.
+    const QSize room = shownOn->availableGeometry().size() - QSize(16, 48);
+    return kFirstSize.boundedTo(room);
 }
 
 void WorkbenchWindow::ShowPage(const QString& key) {
@@ -77,12 +101,12 @@ QString WorkbenchWindow::CurrentPage() const {
 }
 
 void WorkbenchWindow::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
+    QMainWindow::moveEvent(event);
     StorePlace();
 }
 
 void WorkbenchWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QMainWindow::resizeEvent(event);
     StorePlace();
 }
 

@@ -2,18 +2,20 @@
 
 // The Tools window: a list of pages beside the page chosen, each page a thin shell over the
 // plain-C++ libraries. It is modeless and made on first use. Its size, place and page, and every
-// page's inputs, are kept in the user's settings as they change.
+// page's inputs, are kept in the user's settings as they change. Each page scrolls inside it, so
+// no page makes the window larger than the screen, and nothing is out of reach on a small one.
+// A main window of its own, so assistive technology announces it as a window (a frame).
 
+#include <QMainWindow>
 #include <QSettings>
 #include <QString>
-#include <QWidget>
 
 class QListWidget;
 class QStackedWidget;
 
 namespace zorvane::workbench {
 
-class WorkbenchWindow : public QWidget {
+class WorkbenchWindow : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -33,6 +35,8 @@ class WorkbenchWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The size of a first opening: as large as the pages like, no larger than the screen.
+    [[nodiscard]] QSize FirstSize() const;
     void StorePlace();
 
     QSettings mSettings;

@@ -28,9 +28,9 @@ MainWindowSetup DesktopSetup() {
 
 ProgramWindows::ProgramWindows(MainWindowSetup setup)
     : mForm1(std::move(setup)), mWorkbench(&mForm1) {
-    mForm1.SetSideWindowOpeners([this] { MadeOnce(mAboutBox).ShowModal(); },
-                                [this] { MadeOnce(mForm2).ShowModal(); },
-                                [this] { MadeOnce(mForm3).ShowModal(); });
+    mForm1.SetSideWindowOpeners([this] { MadeOnce(mAboutBox).OpenModal(); },
+                                [this] { MadeOnce(mForm2).OpenModal(); },
+                                [this] { MadeOnce(mForm3).OpenModal(); });
     std::vector<ToolMenuItem> tools;
     for (const workbench::PageEntry& page : workbench::WorkbenchPages()) {
         tools.push_back({page.menuText, [this, key = page.key] { mWorkbench.Open(key); }});

@@ -7,7 +7,9 @@
 
 #include "art_files.h"
 #include "art_samples.h"
+#include "band_layout.h"
 #include "poppler.h"
+#include "resistor_art.h"
 
 Q_DECLARE_METATYPE(zorvane::art::ArtFormat)
 Q_DECLARE_METATYPE(std::optional<zorvane::art::ArtFormat>)
@@ -98,6 +100,42 @@ class ArtFilesTest : public QObject {
             QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
         } else {
             QVERIFY2(!Contents(path).contains(bitmapMark), "drawn as a bitmap, not as vectors");
+        }
+    }
+
+    // Above the waist, at the centre of a band on it, lies the background: the band is cut to
+    // the body's outline in every format.
+    void BandsStayWithinTheBody_data() {
+        QTest::addColumn<ArtFormat>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("png") << ArtFormat::Png << "r.png" << QColor(Qt::transparent);
+        QTest::newRow("svg") << ArtFormat::Svg << "r.svg" << QColor(Qt::transparent);
+        QTest::newRow("pdf") << ArtFormat::Pdf << "r.pdf" << QColor(Qt::white);
+    }
+
+    void BandsStayWithinTheBody() {
+        QFETCH(ArtFormat, format);
+        QFETCH(QString, name);
+        QFETCH(QColor, background);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const std::vector<QColor> bands = SampleBands(5);
+        WriteArt(path, format, ResistorArt(bands, BodyStyle::Neutral), 600);
+        const QImage image = ReadBack(path, format);
+        QCOMPARE(image.size(), kArtSize);
+        const QRectF body = ResistorArt::BodyRect(QRectF(image.rect()));
+        // The second to fourth bands lie on the waist, which leaves the top eighth of the body
+        // bare; a twentieth of the way down is well clear of the outline's stroke.
+        const int y = static_cast<int>(body.top() + body.height() / 20.0);
+        const std::vector<BandPlace> places = BandLayout(5);
+        for (std::size_t band = 1; band <= 3; ++band) {
+            const int x = static_cast<int>(body.left() + places[band].centre * body.width());
+            const QColor seen = image.pixelColor(x, y);
+            QVERIFY2(seen == background || (seen.alpha() == 0 && background.alpha() == 0),
+                     qPrintable(QStringLiteral("band %1: %2 above the waist")
+                                    .arg(band + 1)
+                                    .arg(seen.name(QColor::HexArgb))));
         }
     }
 

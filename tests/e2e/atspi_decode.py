@@ -8,74 +8,10 @@ Exits 0 when both read back as expected, 1 with a sentence on stderr otherwise.
 """
 
 import sys
-import time
 
 import pyatspi
 
-PID = int(sys.argv[1])
-DEADLINE = time.monotonic() + float(sys.argv[2])
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, find):
-    """Polls find() until it returns something; the program may still be starting."""
-    while True:
-        found = find()
-        if found is not None:
-            return found
-        if time.monotonic() > DEADLINE:
-            raise Failure(f"gave up waiting for {what}")
-        time.sleep(0.05)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == PID:
-                return app
-        except Exception:  # an application that left the bus meanwhile
-            continue
-    return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def find(app, role, name=None, starts_with=None):
-    # Names and states change as the program works; read them afresh.
-    app.clearCache()
-    for node in descendants(app):
-        if node.getRole() != role:
-            continue
-        if name is not None and node.name != name:
-            continue
-        if starts_with is not None and not node.name.startswith(starts_with):
-            continue
-        return node
-    return None
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        raise Failure(f"{node.name!r} has no Press action, only {names}")
-    action.doAction(names.index("Press"))
-
-
-def sensitive(node):
-    node.clearCache()
-    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+from atspi_support import Failure, application, find, press, sensitive, start, wait_for
 
 
 def main():
@@ -107,6 +43,7 @@ def main():
     print(f"ok - decoded by actions alone: {value.name!r}, picture {picture.description!r}")
 
 
+start(sys.argv)
 try:
     main()
 except Failure as failure:

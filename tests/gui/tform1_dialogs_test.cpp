@@ -195,6 +195,8 @@ void TForm1DialogsTest::menuCommandsOpenTheirWindowModally() {
             shown->close();
         });
         program.Form().findChild<QAction*>(action)->trigger();
+        // The window opens once the menu command has returned.
+        QTRY_VERIFY(!opened.isEmpty());
     }
     QCOMPARE(opened, window);
     QVERIFY(modal);
@@ -235,6 +237,7 @@ void TForm1DialogsTest::sideWindowIsMadeWhenFirstOpenedThenKept() {
             shown->close();
         });
         program.Form().findChild<QAction*>(action)->trigger();
+        QTRY_VERIFY(first != nullptr);
     }
     QVERIFY(first != nullptr);
     QCOMPARE(first->objectName(), window);
@@ -248,6 +251,7 @@ void TForm1DialogsTest::sideWindowIsMadeWhenFirstOpenedThenKept() {
             shown->close();
         });
         program.Form().findChild<QAction*>(action)->trigger();
+        QTRY_VERIFY(second != nullptr);
     }
     QCOMPARE(second, first);
     QCOMPARE(reopenedAt, movedTo);

@@ -2,6 +2,7 @@
 // what each opens. The Tools window is made on first use only.
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -85,9 +86,9 @@ void ToolsMenuTest::toolsItemsStandInOrder() {
     for (const QAction* action : program.Tools()->actions()) {
         items << (action->isSeparator() ? QStringLiteral("|") : action->text());
     }
-    QCOMPARE(items, (QStringList{"Resistor &Code...", "&SMD Marking...",
-                                 "&Nearest Standard Value...", "Com&binations...", "&Divider...",
-                                 "Drawer &Labels...", "|", "Resistors in &Parallel..."}));
+    QCOMPARE(items, (QStringList{"Colour &Code...", "&SMD Marking...", "&Nearest Value...",
+                                 "Com&binations...", "&Divider...", "Drawer &Labels...", "|",
+                                 "Resistors in &Parallel..."}));
 }
 
 void ToolsMenuTest::startUpMakesNoToolsWindow() {
@@ -106,23 +107,31 @@ void ToolsMenuTest::startUpMakesNoToolsWindow() {
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("page");
-    QTest::newRow("code") << "Resistor &Code..."
-                          << "code";
+    QTest::addColumn<QString>("title");  // the page's name in the window's list
+    QTest::newRow("code") << "Colour &Code..."
+                          << "code"
+                          << "Colour Code";
     QTest::newRow("smd") << "&SMD Marking..."
-                         << "smd";
-    QTest::newRow("nearest") << "&Nearest Standard Value..."
-                             << "nearest";
+                         << "smd"
+                         << "SMD Marking";
+    QTest::newRow("nearest") << "&Nearest Value..."
+                             << "nearest"
+                             << "Nearest Value";
     QTest::newRow("combinations") << "Com&binations..."
-                                  << "combinations";
+                                  << "combinations"
+                                  << "Combinations";
     QTest::newRow("divider") << "&Divider..."
-                             << "divider";
+                             << "divider"
+                             << "Divider";
     QTest::newRow("labels") << "Drawer &Labels..."
-                            << "labels";
+                            << "labels"
+                            << "Drawer Labels";
 }
 
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {
     QFETCH(QString, item);
     QFETCH(QString, page);
+    QFETCH(QString, title);
     Program program;
     program.Open();
     program.Item(item)->trigger();
@@ -131,6 +140,9 @@ void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("Zorvane Tools"));
     QCOMPARE(window->CurrentPage(), page);
+    // The item and the page it opens carry one name.
+    const auto* list = window->findChild<QListWidget*>(QStringLiteral("PageList"));
+    QCOMPARE(list->currentItem()->text(), title);
     QVERIFY(!window->isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     // The main window stays usable beside it.
@@ -143,7 +155,7 @@ void ToolsMenuTest::aSecondChoiceTurnsTheOpenWindowToItsPage() {
     program.Item(QStringLiteral("&SMD Marking..."))->trigger();
     workbench::WorkbenchWindow* first = program.windows->Workbench().Window();
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    program.Item(QStringLiteral("&Nearest Standard Value..."))->trigger();
+    program.Item(QStringLiteral("&Nearest Value..."))->trigger();
     QCOMPARE(program.windows->Workbench().Window(), first);
     QCOMPARE(first->CurrentPage(), QStringLiteral("nearest"));
     QVERIFY(first->isVisible());

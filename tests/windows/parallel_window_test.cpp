@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -50,6 +51,7 @@ class ParallelWindowTest : public QObject {
     void resultFollowsTheEntryBoxes();
     void boxesAreEmptiedAtEachOpening();
     void tabOrder();
+    void boxesAreNamedForAssistiveTechnology();
     void gradientShowsBehindTheControls();
 
   private:
@@ -245,6 +247,19 @@ void ParallelWindowTest::tabOrder() {
         }
     }
     QCOMPARE(order, expected);
+}
+
+void ParallelWindowTest::boxesAreNamedForAssistiveTechnology() {
+    QStringList names;
+    for (const QString& box : {QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                               QStringLiteral("Edit4"), QStringLiteral("Edit1")}) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(Edit(*mWindow, box));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        names << accessible->text(QAccessible::Name);
+    }
+    QCOMPARE(names, (QStringList{"R1", "R2", "R3", "RX"}));
 }
 
 void ParallelWindowTest::gradientShowsBehindTheControls() {

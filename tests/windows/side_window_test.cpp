@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "about_box.h"
@@ -66,7 +65,7 @@ class SideWindowTest : public QObject {
     void focusStartsOnFirstControlThenReturnsWhereItWas_data();
     void focusStartsOnFirstControlThenReturnsWhereItWas();
     void returnPressesOnlyAFocusedButton();
-    void modalOpeningEndsWithCloseButton();
+    void modalOpeningReturnsAtOnceAndEndsWithCloseButton();
 };
 
 void SideWindowTest::firstOpeningCentresOverMainWindow_data() {
@@ -219,22 +218,35 @@ void SideWindowTest::returnPressesOnlyAFocusedButton() {
     QVERIFY(!window.isVisible());
 }
 
-void SideWindowTest::modalOpeningEndsWithCloseButton() {
+void SideWindowTest::modalOpeningReturnsAtOnceAndEndsWithCloseButton() {
     QWidget mainWindow;
+    auto* button = new QPushButton(QStringLiteral("Press"), &mainWindow);
+    int presses = 0;
+    QObject::connect(button, &QPushButton::clicked, [&presses] { ++presses; });
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     zorvane::AboutBox about(&mainWindow);
+    about.setResult(QDialog::Accepted);
 
-    bool wasModal = false;
-    QTimer::singleShot(0, &about, [&about, &wasModal] {
-        wasModal = about.isVisible() && QApplication::activeModalWidget() == &about;
-        CloseButton(about)->click();
-    });
-    const int result = about.ShowModal();
+    // No event loop of its own: the opening returns with the window up and modal.
+    about.OpenModal();
+    QVERIFY(about.isVisible());
+    QVERIFY(QTest::qWaitFor([&about] { return QApplication::activeModalWidget() == &about; }));
+    QCOMPARE(about.windowModality(), Qt::ApplicationModal);
+    // The main window takes no clicks while it is up.
+    const auto clickButton = [&mainWindow, button] {
+        QTest::mouseClick(mainWindow.windowHandle(), Qt::LeftButton, {},
+                          button->geometry().center());
+    };
+    clickButton();
+    QCOMPARE(presses, 0);
 
-    QVERIFY(wasModal);
-    QCOMPARE(result, int{QDialog::Rejected});
+    CloseButton(about)->click();
+    QCOMPARE(about.result(), int{QDialog::Rejected});
     QVERIFY(!about.isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    clickButton();
+    QCOMPARE(presses, 1);
 }
 
 QTEST_MAIN(SideWindowTest)

@@ -22,6 +22,7 @@
 #include "colour_swatch.h"
 #include "file_dialog_choice.h"
 #include "tab_order.h"
+#include "temporary_home.h"
 #include "temporary_settings.h"
 #include "typing.h"
 #include "when_modal.h"
@@ -109,9 +110,12 @@ class CodePageTest : public QObject {
     void inputsAreNamedByTheirLabels_data();
     void inputsAreNamedByTheirLabels();
     void tabOrderFollowsTheReadingOrder();
+    void thePictureKeepsItsPlaceAndSizeWhileTyping();
+    void savePictureStartsInTheLastFolderElsePictures();
 
   private:
     TemporarySettings mSettings;
+    TemporaryHome mHome{{QStringLiteral("Pictures")}};
 };
 
 void CodePageTest::init() {
@@ -277,56 +281,92 @@ void CodePageTest::typedValuesShowTheirCode() {
 void CodePageTest::refusalsShowTheLibrarysSentence_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("bands");
+    QTest::addColumn<QString>("tolerance");  // empty: the band count's own
     QTest::addColumn<QString>("coefficient");
     QTest::addColumn<QString>("sentence");
     QTest::newRow("more figures than bands")
         << "4K75"
         << "4"
+        << ""
         << "None"
         << "4 bands show 2 significant figures, so not 4K75; the nearest values they show are "
            "4K7 and 4K8.";
     QTest::newRow("too small") << "0.005"
                                << "Auto"
+                               << ""
                                << "None"
                                << "4 bands show nothing below R01, so not R005.";
     QTest::newRow("no resistance") << "abc"
                                    << "Auto"
+                                   << ""
                                    << "None"
                                    << "\"abc\" is no resistance; write it as 4K7, R47, 4.7k or "
                                       "4700 ohm.";
     QTest::newRow("finer than milliohms")
         << "0.0001"
         << "Auto"
+        << ""
         << "None"
         << "\"0.0001\" is not a whole number of milliohms from 0 to 999 gigaohm.";
     QTest::newRow("mega or milli") << "10m"
                                    << "Auto"
+                                   << ""
                                    << "None"
                                    << "\"10m\" could be mega or milli: write 10M for megohm or "
                                       "10 mΩ for milliohm.";
     QTest::newRow("six bands without a coefficient") << "1K"
                                                      << "6"
+                                                     << ""
                                                      << "None"
                                                      << "6 bands need a temperature coefficient.";
     QTest::newRow("link of a value") << "4K7"
                                      << "1"
+                                     << ""
                                      << "None"
                                      << "1 band is the zero-ohm link; 4K7 needs 3 bands or more.";
+    QTest::newRow("more figures than 3 bands")
+        << "4K75"
+        << "3"
+        << ""
+        << "None"
+        << "3 bands show 2 significant figures, so not 4K75; the nearest values they show are "
+           "4K7 and 4K8.";
+    QTest::newRow("above the largest") << "1000G"
+                                       << "Auto"
+                                       << ""
+                                       << "None"
+                                       << "\"1000G\" is not a whole number of milliohms from 0 to "
+                                          "999 gigaohm.";
+    QTest::newRow("link with a tolerance") << "0R"
+                                           << "Auto"
+                                           << "±20% (no band)"
+                                           << "None"
+                                           << "The zero-ohm link has no tolerance band.";
 }
 
 void CodePageTest::refusalsShowTheLibrarysSentence() {
     QFETCH(QString, value);
     QFETCH(QString, bands);
+    QFETCH(QString, tolerance);
     QFETCH(QString, coefficient);
     QFETCH(QString, sentence);
     const OpenPage page;
     QVERIFY(page.HasArt());
-    const QStringList before = page.Bands();
+    QVERIFY(!page.Bands().isEmpty());
     page.Choose(QStringLiteral("bands"), bands);
+    if (!tolerance.isEmpty()) {
+        page.Choose(QStringLiteral("tolerance"), tolerance);
+    }
     page.Choose(QStringLiteral("coefficient"), coefficient);
     page.Type(value);
     QCOMPARE(page.Text(QStringLiteral("message")), sentence);
     QVERIFY(!page.HasArt());
+    // Nothing of the last good code is left to read or to choose from.
+    QCOMPARE(page.Bands(), QStringList());
+    QCOMPARE(page.Meanings(), QStringList());
+    for (const char* answer : {"spoken", "letters", "range"}) {
+        QCOMPARE(page.Text(QString::fromLatin1(answer)), QString());
+    }
     QCOMPARE(page.Find<QLineEdit>(QStringLiteral("value"))->text(), value);
     QCOMPARE(page.Find<QComboBox>(QStringLiteral("bands"))->currentText(), bands);
     QVERIFY(!page.Find<QPushButton>(QStringLiteral("copy"))->isEnabled());
@@ -338,6 +378,7 @@ void CodePageTest::refusalsShowTheLibrarysSentence() {
     page.Type(QStringLiteral("4K7"));
     QVERIFY(page.HasArt());
     QCOMPARE(page.Text(QStringLiteral("message")), QString());
+    QVERIFY(!page.Bands().isEmpty());
 }
 
 void CodePageTest::bandsOfferOnlyTheColoursTheyMayHold() {
@@ -692,6 +733,56 @@ void CodePageTest::tabOrderFollowsTheReadingOrder() {
                                   "band2", "band3", "band4",     "copy",        "save",    "value"};
     QCOMPARE(TabOrder(page.Find(QStringLiteral("value")), expected.size(), page.page.get()),
              expected);
+}
+
+void CodePageTest::thePictureKeepsItsPlaceAndSizeWhileTyping() {
+    const OpenPage page;
+    QVERIFY(QTest::qWaitForWindowExposed(page.page.get()));
+    const auto* art = page.Find<ArtView>(QStringLiteral("art"));
+    const QRect first = art->geometry();
+    // Codes of 1 to 6 bands, refusals with their sentence, and nothing typed.
+    const QStringList values = {"4K75", "0R",  "1000G", "47", "", "4K75 with a coefficient",
+                                "2M49", "abc", "4K7"};
+    for (const QString& value : values) {
+        if (value == QStringLiteral("4K75 with a coefficient")) {
+            page.Choose(QStringLiteral("coefficient"), QStringLiteral("50 ppm/K"));
+            page.Type(QStringLiteral("4K75"));
+        } else {
+            page.Type(value);
+        }
+        // The layout settles in posted events, a line that wraps anew taking two rounds.
+        QTest::qWait(20);
+        QCOMPARE(art->geometry(), first);
+    }
+}
+
+void CodePageTest::savePictureStartsInTheLastFolderElsePictures() {
+    const OpenPage page;
+    const auto offered = [&page] {
+        QString folder;
+        WhenModal([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        page.Find<QPushButton>(QStringLiteral("save"))->click();
+        return folder;
+    };
+    QCOMPARE(offered(), mHome.Path(QStringLiteral("Pictures")));
+    QTemporaryDir chosen;
+    WhenModal([&chosen](QWidget* modal) {
+        ChooseInFileDialog(modal, QDir(chosen.path()).filePath(QStringLiteral("4K7.png")));
+    });
+    page.Find<QPushButton>(QStringLiteral("save"))->click();
+    QVERIFY(QFileInfo::exists(QDir(chosen.path()).filePath(QStringLiteral("4K7.png"))));
+    QCOMPARE(offered(), QDir(chosen.path()).absolutePath());
+    // A folder that is gone is no place to start; nor is a Pictures folder the user has not.
+    QVERIFY(chosen.remove());
+    QCOMPARE(offered(), mHome.Path(QStringLiteral("Pictures")));
+    QVERIFY(QDir(mHome.Path()).rmdir(QStringLiteral("Pictures")));
+    QCOMPARE(offered(), mHome.Path());
+    QVERIFY(QDir(mHome.Path()).mkdir(QStringLiteral("Pictures")));
 }
 
 }  // namespace zorvane::workbench

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "network_texts.h"
 #include "resistance_reading.h"
 #include "stock_text.h"
+#include "temporary_home.h"
 #include "temporary_settings.h"
 #include "typing.h"
 #include "when_modal.h"
@@ -157,11 +159,16 @@ class CombinationsPageTest : public QObject {
     void aBadStockLineIsMarkedAndNothingSearched();
     void theStockListIsSavedLoadedAndRemembered();
     void retypingNeverShowsASupersededRow();
+    void longRowsWrapInsideThePage();
+    void altCWhileCopyIsDisabledTypesNothing();
+    void stockListDialogsStartInDocuments_data();
+    void stockListDialogsStartInDocuments();
     void inputsAreNamedByTheirLabels_data();
     void inputsAreNamedByTheirLabels();
 
   private:
     TemporarySettings mSettings;
+    TemporaryHome mHome{{QStringLiteral("Documents")}};
 };
 
 void CombinationsPageTest::init() {
@@ -311,6 +318,65 @@ void CombinationsPageTest::retypingNeverShowsASupersededRow() {
     QTest::qWait(100);
     QCOMPARE(wrong, QStringList());
     QCOMPARE(page.Text(QStringLiteral("resultsFor")), ResultsHeading(QStringLiteral("1K5")));
+}
+
+void CombinationsPageTest::longRowsWrapInsideThePage() {
+    const OpenPage page;
+    page.page->resize(420, 600);
+    page.Enter(QStringLiteral("1K234567"), QStringLiteral("E24"), 4);
+    page.AwaitRows(QStringLiteral("1K234567"));
+    const auto* widest = page.Find<NetworkPartsView>(QStringLiteral("parts4"));
+    QTRY_VERIFY(!widest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    // Every part shows whole inside its row, and the row inside the page: none cut, none past
+    // the edge.
+    const auto cut = [widest] {
+        for (const auto* part : widest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!widest->rect().contains(part->geometry())) {
+                return QStringLiteral("a part at (%1, %2)..(%3, %4) of a row %5 by %6")
+                    .arg(part->geometry().left())
+                    .arg(part->geometry().top())
+                    .arg(part->geometry().right())
+                    .arg(part->geometry().bottom())
+                    .arg(widest->width())
+                    .arg(widest->height());
+            }
+        }
+        return QString();
+    };
+    QTRY_COMPARE(cut(), QString());
+    QVERIFY(widest->mapTo(page.page.get(), widest->rect().bottomRight()).x() < page.page->width());
+}
+
+void CombinationsPageTest::altCWhileCopyIsDisabledTypesNothing() {
+    const OpenPage page;
+    page.Enter(QStringLiteral("123R457"), QStringLiteral("E24"), 3);
+    // The search has just begun: no rows, nothing to copy.
+    QVERIFY(!page.Find<QPushButton>(QStringLiteral("copy"))->isEnabled());
+    QTest::keyClick(page.Target(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(page.Target()->text(), QStringLiteral("123R457"));
+    page.AwaitRows(QStringLiteral("123R457"));
+    QCOMPARE(page.Text(QStringLiteral("message")), QString());
+}
+
+void CombinationsPageTest::stockListDialogsStartInDocuments_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("load") << "load";
+    QTest::newRow("save") << "save";
+}
+
+void CombinationsPageTest::stockListDialogsStartInDocuments() {
+    QFETCH(QString, button);
+    const OpenPage page;
+    page.Choose(kMyStock, 3);
+    QString offered;
+    WhenModal([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        offered = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    page.Find<QPushButton>(button)->click();
+    QCOMPARE(offered, mHome.Path(QStringLiteral("Documents")));
 }
 
 void CombinationsPageTest::inputsAreNamedByTheirLabels_data() {

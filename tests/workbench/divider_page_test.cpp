@@ -19,6 +19,7 @@
 #include "network_parts_view.h"
 #include "network_texts.h"
 #include "resistance_reading.h"
+#include "tab_order.h"
 #include "temporary_settings.h"
 #include "typing.h"
 
@@ -153,6 +154,8 @@ class DividerPageTest : public QObject {
     void startsFromTheCommandsDefaults();
     void inputsAreNamedByTheirLabels_data();
     void inputsAreNamedByTheirLabels();
+    void tabOrderFollowsTheReadingOrder_data();
+    void tabOrderFollowsTheReadingOrder();
 
   private:
     TemporarySettings mSettings;
@@ -261,6 +264,27 @@ void DividerPageTest::inputsAreNamedByTheirLabels() {
     auto* widget = page.page->findChild<QWidget*>(input);
     QVERIFY(widget != nullptr);
     QCOMPARE(AnnouncedLabel(widget), name);
+}
+
+void DividerPageTest::tabOrderFollowsTheReadingOrder_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("ratio") << "byRatio"
+                           << QStringList{"byRatio", "ratio", "series", "impedance", "spread"};
+    QTest::newRow("voltages") << "byVoltages" << QStringList{"byVoltages", "vin",       "vout",
+                                                             "series",     "impedance", "spread"};
+}
+
+void DividerPageTest::tabOrderFollowsTheReadingOrder() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, order);
+    const OpenPage page;
+    auto* start = page.Find<QRadioButton>(mode);
+    start->click();
+    // The spread box's own line edit stands in the chain behind it.
+    QStringList reached = TabOrder(start, order.size() + 1, page.page.get());
+    reached.removeAll(QStringLiteral("qt_spinbox_lineedit"));
+    QCOMPARE(reached.mid(0, order.size()), order);
 }
 
 }  // namespace zorvane::workbench

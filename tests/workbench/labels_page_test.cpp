@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include "labels_page.h"
 #include "named_child.h"
 #include "poppler.h"
+#include "tab_order.h"
+#include "temporary_home.h"
 #include "temporary_settings.h"
 #include "typing.h"
 #include "when_modal.h"
@@ -172,10 +175,15 @@ class LabelsPageTest : public QObject {
     void printedLabelsLandWhereTheSavedOnesDo_data();
     void printedLabelsLandWhereTheSavedOnesDo();
     void aBadListLineIsNamed();
+    void valuesOutsideFromAndToAreCounted_data();
+    void valuesOutsideFromAndToAreCounted();
     void saveStartsInTheFolderLastSavedTo();
+    void printToFileStartsInTheFolderLastUsed();
+    void tabOrderFollowsTheColumns();
 
   private:
     TemporarySettings mSettings;
+    TemporaryHome mHome{{QStringLiteral("Documents")}};
 };
 
 void LabelsPageTest::init() {
@@ -347,21 +355,111 @@ void LabelsPageTest::aBadListLineIsNamed() {
         qPrintable(page.Text(QStringLiteral("message"))));
     QCOMPARE(page.Text(QStringLiteral("summary")), QString());
     QVERIFY(!page.Find<QPushButton>(QStringLiteral("savePdf"))->isEnabled());
+    // The line is marked, as the stock list marks its own, until it reads.
+    auto* list = page.Find<QPlainTextEdit>(QStringLiteral("list"));
+    QCOMPARE(list->extraSelections().size(), 1);
+    QCOMPARE(list->extraSelections().front().cursor.blockNumber(), 2);
+    list->setPlainText(QStringLiteral("4K7\n\n4K8\n"));
+    QVERIFY(list->extraSelections().isEmpty());
+    QCOMPARE(page.Text(QStringLiteral("summary")), QStringLiteral("2 labels on 1 page"));
+}
+
+void LabelsPageTest::valuesOutsideFromAndToAreCounted_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two out") << "0R\n4K7\n22M\n1M\n"
+                             << "2 labels on 1 page"
+                             << "2 values of the list lie outside From and To, 1 Ω to 10 MΩ, "
+                                "and are left out.";
+    QTest::newRow("one out") << "4K7\n# a comment\nR47\n"
+                             << "1 label on 1 page"
+                             << "1 value of the list lies outside From and To, 1 Ω to 10 MΩ, "
+                                "and is left out.";
+    QTest::newRow("all in") << "1\n10M\n"
+                            << "2 labels on 1 page"
+                            << "";
+}
+
+void LabelsPageTest::valuesOutsideFromAndToAreCounted() {
+    QFETCH(QString, list);
+    QFETCH(QString, summary);
+    QFETCH(QString, message);
+    const OpenPage page;
+    page.Enter(Inputs{"Values list", "1", "10M", "", "a4-3x7", 0, list});
+    QCOMPARE(page.Text(QStringLiteral("summary")), summary);
+    QCOMPARE(page.Text(QStringLiteral("message")), message);
 }
 
 void LabelsPageTest::saveStartsInTheFolderLastSavedTo() {
     const OpenPage page;
+    const auto offered = [&page] {
+        QString folder;
+        WhenModal([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        page.Find<QPushButton>(QStringLiteral("savePdf"))->click();
+        return folder;
+    };
+    QCOMPARE(offered(), mHome.Path(QStringLiteral("Documents")));
     QTemporaryDir folder;
     page.SavePdf(folder.filePath(QStringLiteral("first.pdf")));
-    QString offered;
-    WhenModal([&offered](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog != nullptr);
-        offered = dialog->directory().absolutePath();
-        dialog->reject();
+    QCOMPARE(offered(), QDir(folder.path()).absolutePath());
+}
+
+void LabelsPageTest::printToFileStartsInTheFolderLastUsed() {
+    const OpenPage page;
+    // The file the print dialog offers to print to, and, when `target` is given, the dialog
+    // accepted printing to it.
+    const auto print = [&page](const QString& target) {
+        QString offered;
+        WhenModal([&offered, target](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(file != nullptr);
+            offered = file->text();
+            if (target.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            file->setText(target);
+            dialog->accept();
+        });
+        page.Find<QPushButton>(QStringLiteral("print"))->click();
+        return offered;
+    };
+    QCOMPARE(print({}), QDir(mHome.Path(QStringLiteral("Documents"))).filePath("labels.pdf"));
+    QTemporaryDir folder;
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    print(printed);
+    QCOMPARE(art::ReadPdfSummary(printed).pages, 5);
+    // Printing to a file and Save PDF share the folder last used.
+    QCOMPARE(print({}), QDir(folder.path()).filePath("labels.pdf"));
+    QString saveOffers;
+    WhenModal([&saveOffers](QWidget* modal) {
+        saveOffers = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+        static_cast<QDialog*>(modal)->reject();
     });
     page.Find<QPushButton>(QStringLiteral("savePdf"))->click();
-    QCOMPARE(offered, QDir(folder.path()).absolutePath());
+    QCOMPARE(saveOffers, QDir(folder.path()).absolutePath());
+}
+
+void LabelsPageTest::tabOrderFollowsTheColumns() {
+    const OpenPage page;
+    page.Enter(Inputs{"Values list", "", "", "", "a4-3x7", 0, "4K7\n1M\n"});
+    auto* previous = page.Find<QPushButton>(QStringLiteral("previous"));
+    auto* next = page.Find<QPushButton>(QStringLiteral("next"));
+    previous->setEnabled(true);
+    next->setEnabled(true);
+    // The offset box's own line edit stands in the chain behind it.
+    QStringList order = TabOrder(page.Find<QWidget>(QStringLiteral("source")), 14, page.page.get());
+    order.removeAll(QStringLiteral("qt_spinbox_lineedit"));
+    QCOMPARE(order, (QStringList{"source", "from", "to", "bands", "sheet", "offset", "list", "load",
+                                 "save", "savePdf", "print", "previous", "next"}));
 }
 
 }  // namespace zorvane::workbench

@@ -1,16 +1,20 @@
 // The Tools window: its list of pages, its look, and what it remembers between runs.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "temporary_settings.h"
 #include "typing.h"
+#include "workbench_page.h"
 #include "workbench_window.h"
 
 namespace zorvane::workbench {
@@ -22,7 +26,12 @@ class WorkbenchWindowTest : public QObject {
     void init();
     void listsEveryPageWithIconAndName();
     void isAModelessResizableWindowOfItsOwn();
+    void isAWindowToAssistiveTechnology();
+    void nothingHiddenReadsAsShowing_data();
+    void nothingHiddenReadsAsShowing();
     void choosingInTheListTurnsThePage();
+    void lettersTypedWithAltNeverReachATextBox_data();
+    void lettersTypedWithAltNeverReachATextBox();
     void remembersEachPagesInputsAndThePage_data();
     void remembersEachPagesInputsAndThePage();
     void remembersSizeAndPlace();
@@ -80,6 +89,61 @@ void WorkbenchWindowTest::isAModelessResizableWindowOfItsOwn() {
     QTRY_COMPARE(window->size(), before + QSize(120, 90));
 }
 
+void WorkbenchWindowTest::isAWindowToAssistiveTechnology() {
+    const auto window = Opened();
+    QVERIFY(window);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Zorvane Tools"));
+}
+
+void WorkbenchWindowTest::nothingHiddenReadsAsShowing_data() {
+    QTest::addColumn<QString>("page");
+    for (const char* page : {"code", "smd", "nearest", "combinations", "divider", "labels"}) {
+        QTest::newRow(page) << page;
+    }
+}
+
+void WorkbenchWindowTest::nothingHiddenReadsAsShowing() {
+    QFETCH(QString, page);
+    const auto window = Opened();
+    QVERIFY(window);
+    window->ShowPage(page);
+    if (page == QStringLiteral("code")) {
+        // Five bands, then four: the fifth band's row, filled once, is hidden again.
+        auto* value =
+            window->findChild<QWidget*>(page)->findChild<QLineEdit*>(QStringLiteral("value"));
+        value->setText(QStringLiteral("4K75"));
+        value->setText(QStringLiteral("4K7"));
+    }
+    QStringList leaks;
+    QStringList shown;
+    const std::function<void(QAccessibleInterface*, bool)> walk = [&](QAccessibleInterface* node,
+                                                                      bool withinHidden) {
+        const bool hidden = node->state().invisible;
+        if (withinHidden && !hidden) {
+            leaks << node->text(QAccessible::Name);
+        }
+        if (qobject_cast<WorkbenchPage*>(node->object()) != nullptr && !hidden) {
+            shown << node->object()->objectName();
+        }
+        // A choice box on the screen lists its items as showing while its list is closed,
+        // as every one does; of a hidden box nothing may show.
+        if (node->role() == QAccessible::ComboBox && !hidden) {
+            return;
+        }
+        for (int at = 0; at < node->childCount(); ++at) {
+            if (QAccessibleInterface* child = node->child(at)) {
+                walk(child, withinHidden || hidden);
+            }
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()), false);
+    QCOMPARE(shown, QStringList{page});
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QStringLiteral(", "))));
+}
+
 void WorkbenchWindowTest::choosingInTheListTurnsThePage() {
     const auto window = Opened();
     QVERIFY(window);
@@ -88,12 +152,57 @@ void WorkbenchWindowTest::choosingInTheListTurnsThePage() {
     const QStringList keys = {"code", "smd", "nearest"};
     for (int row = static_cast<int>(keys.size()) - 1; row >= 0; --row) {
         list->setCurrentRow(row);
-        QCOMPARE(pages->currentWidget()->objectName(), keys[row]);
+        QCOMPARE(pages->currentWidget()->findChild<WorkbenchPage*>()->objectName(), keys[row]);
         QCOMPARE(window->CurrentPage(), keys[row]);
     }
     window->ShowPage(QStringLiteral("nearest"));
     QCOMPARE(list->currentRow(), 2);
-    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("nearest"));
+    QCOMPARE(pages->currentWidget()->findChild<WorkbenchPage*>()->objectName(),
+             QStringLiteral("nearest"));
+}
+
+void WorkbenchWindowTest::lettersTypedWithAltNeverReachATextBox_data() {
+    QTest::addColumn<QString>("page");
+    for (const char* page : {"code", "smd", "nearest", "combinations", "divider", "labels"}) {
+        QTest::newRow(page) << page;
+    }
+}
+
+void WorkbenchWindowTest::lettersTypedWithAltNeverReachATextBox() {
+    QFETCH(QString, page);
+    const auto window = Opened();
+    QVERIFY(window);
+    window->ShowPage(page);
+    const auto* shown = window->findChild<QWidget*>(page);
+    // The stock and values lists too, which show for their choice only.
+    for (auto* parts : shown->findChildren<QComboBox*>()) {
+        const int list = std::max(parts->findText(QStringLiteral("My stock")),
+                                  parts->findText(QStringLiteral("Values list")));
+        if (list >= 0) {
+            parts->setCurrentIndex(list);
+        }
+    }
+    QStringList boxes;
+    for (QWidget* box : shown->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<QLineEdit*>(box);
+        const auto* list = qobject_cast<QPlainTextEdit*>(box);
+        if ((edit == nullptr && list == nullptr) || !box->isVisible() || !box->isEnabled() ||
+            box->objectName() == QStringLiteral("qt_spinbox_lineedit")) {
+            continue;
+        }
+        const auto text = [edit, list] {
+            return edit != nullptr ? edit->text() : list->toPlainText();
+        };
+        const QString before = text();
+        box->setFocus();
+        // Letters no caption takes, and C, which Copy takes only while it is enabled.
+        for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_C}) {
+            QTest::keyClick(box, key, Qt::AltModifier);
+        }
+        QCOMPARE(text(), before);
+        boxes << box->objectName();
+    }
+    QVERIFY(!boxes.isEmpty());
 }
 
 void WorkbenchWindowTest::remembersEachPagesInputsAndThePage_data() {

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Starts the real program with its accessibility bridge on and decodes 4K7 through AT-SPI actions
-# alone (atspi_decode.py). Needs an X server (DISPLAY) and a session bus of its own: run it under
-# xvfb-run and dbus-run-session.
+# Starts the real program with its accessibility bridge on and works it through AT-SPI alone, by
+# SCRIPT (atspi_decode.py, atspi_tools.py), as a screen reader or switch access would. Needs an X
+# server (DISPLAY) and a session bus of its own: run it under xvfb-run and dbus-run-session.
 #
-# Usage: atspi_decode.sh PROGRAM TEMPLATE_GENERATOR PYTHON
-# PYTHON is an interpreter that can import pyatspi.
+# Usage: atspi_program.sh PROGRAM TEMPLATE_GENERATOR PYTHON SCRIPT
+# PYTHON is an interpreter that can import pyatspi; SCRIPT is called with the program's process id
+# and the seconds it may take.
 set -euo pipefail
 
-if (($# != 3)); then
-    echo "usage: $0 PROGRAM TEMPLATE_GENERATOR PYTHON" >&2
+if (($# != 4)); then
+    echo "usage: $0 PROGRAM TEMPLATE_GENERATOR PYTHON SCRIPT" >&2
     exit 2
 fi
-here=$(dirname "$(readlink -f "$0")")
 program=$(readlink -f "$1")
 generator=$(readlink -f "$2")
 python=$3
+script=$(readlink -f "$4")
 scratch=$(mktemp -d)
 pid=""
 
@@ -39,7 +40,7 @@ cp "$program" "$scratch/bin/Zorvane"
     >"$scratch/program.log" 2>&1 &
 pid=$!
 
-if ! "$python" "$here/atspi_decode.py" "$pid" "${E2E_TIMEOUT:-30}"; then
+if ! "$python" "$script" "$pid" "${E2E_TIMEOUT:-30}"; then
     echo "--- what the program printed:" >&2
     cat "$scratch/program.log" >&2
     exit 1
