@@ -3,8 +3,9 @@
 # side for SECONDS each (default 60), so the run takes about SECONDS of wall time.
 # Seeds: the BMP Suite beside the clone (../shared/bmpsuite), the program's six template
 # pictures, small photos of every format drawn here with ImageMagick (one turned by its EXIF
-# orientation) and the first bytes of a few development photos (../shared/photos). The corpora grow in build-fuzz/corpus and are kept between runs; a crash leaves its
-# input in build-fuzz/artifacts and its report in build-fuzz/logs.
+# orientation) and the first bytes of a few development photos (../shared/photos). The corpora
+# grow in build-fuzz/corpus and are kept between runs; a crash leaves its input in
+# build-fuzz/artifacts and its report in build-fuzz/logs.
 # Exits non-zero when any target crashes, leaks, times out or breaks a checked rule.
 set -euo pipefail
 cd "$(dirname "$0")/.."
