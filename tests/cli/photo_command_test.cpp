@@ -1,6 +1,7 @@
 // zorvane-cli photo as a user runs it on the development photos (read in place beside the
 // checkout; the tests skip when they are missing) and on files made in the working folder.
 
+#include <QColor>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <opencv2/imgcodecs.hpp>
@@ -176,6 +178,77 @@ TEST_F(PhotoCommandTest, JsonNamesWhyAFileWasRefused) {
     EXPECT_EQ(result.err,
               "zorvane-cli: missing.jpg: No such file or directory\n"
               "zorvane-cli: grey.png: No resistor was found in the photo.\n");
+}
+
+// The readable photo small in the middle of a wide grey picture: read at a quarter of its size,
+// the body is a few pixels long where the search looks for it and is missed, but read along the
+// ends the library found in the photo itself, moved with it, it reads right.
+TEST_F(PhotoCommandTest, EndsReadABodyTheSearchMisses) {
+    const cv::Point offset(2800, 1600);
+    cv::Mat frame(3600, 6400, CV_8UC3, cv::Scalar(128, 128, 128));
+    const cv::Mat shot = cv::imread(kReadable.string(), cv::IMREAD_COLOR);
+    shot.copyTo(frame(cv::Rect(offset, shot.size())));
+    ASSERT_TRUE(
+        cv::imwrite((Work() / "framed.jpg").string(), frame, {cv::IMWRITE_JPEG_QUALITY, 95}));
+    const std::string best = "100K  brown black black orange brown  ±1%";
+
+    const CliResult searched = Run({"photo", "framed.jpg", "--top", "1"});
+    ASSERT_FALSE(searched.out.starts_with(best)) << "the search finds the body: frame it smaller";
+
+    const auto ends = LibraryReading(kReadable).body->ends;
+    std::string endsText;
+    for (const auto& end : ends) {
+        endsText += (endsText.empty() ? "" : ",") + std::to_string(std::lround(end.x + offset.x)) +
+                    "," + std::to_string(std::lround(end.y + offset.y));
+    }
+    const CliResult along = Run({"photo", "framed.jpg", "--top", "1", "--ends", endsText});
+    EXPECT_EQ(along.status, 0) << along.err;
+    EXPECT_TRUE(along.out.starts_with(best)) << along.out;
+}
+
+// The mark colour the annotation draws in; the development photos hold none of it.
+bool Marked(const QImage& picture, const QJsonValue& point) {
+    const QColor pixel = picture.pixelColor(static_cast<int>(std::lround(point["x"].toDouble())),
+                                            static_cast<int>(std::lround(point["y"].toDouble())));
+    return pixel.red() > 200 && pixel.green() < 60 && pixel.blue() > 200;
+}
+
+int MarkedPixels(const QImage& picture) {
+    int marked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            marked += pixel.red() > 200 && pixel.green() < 60 && pixel.blue() > 200 ? 1 : 0;
+        }
+    }
+    return marked;
+}
+
+// One photo goes to OUT itself with the outline through the body's ends; with several files each
+// goes to OUT-NAME.png, and a photo without a resistor carries no marks.
+TEST_F(PhotoCommandTest, AnnotateDrawsTheBodyWhereTheJsonPutsIt) {
+    fs::copy_file(kReadable, Work() / "shot.jpg");
+    WriteGreyPicture("grey.png");
+    const CliResult one = Run({"photo", "shot.jpg", "--annotate", "marked.png", "--json"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const QJsonArray ends =
+        ParseJsonArray(one.out)[0].toObject()["body"].toObject()["ends"].toArray();
+    ASSERT_EQ(ends.size(), 2);
+    const QImage marked((Work() / "marked.png").c_str());
+    ASSERT_EQ(marked.size(), QSize(kPhotoWidth, kPhotoHeight));
+    EXPECT_TRUE(Marked(marked, ends[0]));
+    EXPECT_TRUE(Marked(marked, ends[1]));
+
+    const CliResult two = Run({"photo", "shot.jpg", "grey.png", "--annotate", "out/m.png"});
+    EXPECT_EQ(two.status, 1) << "the folder out does not exist";
+    fs::create_directory(Work() / "out");
+    const CliResult again = Run({"photo", "shot.jpg", "grey.png", "--annotate", "out/m.png"});
+    EXPECT_EQ(again.status, 2) << again.err;
+    EXPECT_EQ(FilesIn(Work() / "out"), (std::set<std::string>{"m-grey.png", "m-shot.png"}));
+    EXPECT_GT(MarkedPixels(QImage((Work() / "out" / "m-shot.png").c_str())), 100);
+    const QImage grey((Work() / "out" / "m-grey.png").c_str());
+    ASSERT_EQ(grey.size(), QSize(400, 300));
+    EXPECT_EQ(MarkedPixels(grey), 0);
 }
 
 struct PhotoStatusCase {
