@@ -201,9 +201,26 @@ TEST_F(PhotoCommandTest, EndsReadABodyTheSearchMisses) {
         endsText += (endsText.empty() ? "" : ",") + std::to_string(std::lround(end.x + offset.x)) +
                     "," + std::to_string(std::lround(end.y + offset.y));
     }
-    const CliResult along = Run({"photo", "framed.jpg", "--top", "1", "--ends", endsText});
-    EXPECT_EQ(along.status, 0) << along.err;
-    EXPECT_TRUE(along.out.starts_with(best)) << along.out;
+    const CliResult along =
+        Run({"photo", "framed.jpg", "--top", "1", "--ends", endsText, "--json"});
+    ASSERT_EQ(along.status, 0) << along.err;
+    const QJsonObject json = ParseJsonArray(along.out)[0].toObject();
+    const QJsonObject reading = json["readings"].toArray()[0].toObject();
+    EXPECT_EQ(reading["value"].toString(), "100K");
+    EXPECT_EQ(reading["bands"].toVariant().toStringList(),
+              (QStringList{"brown", "black", "black", "orange", "brown"}));
+    // The body lies where the ends were given, in the file's pixels, not the reduced copy's.
+    const QJsonArray bodyEnds = json["body"].toObject()["ends"].toArray();
+    ASSERT_EQ(bodyEnds.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        const auto& given = ends[static_cast<std::size_t>(i)];
+        const double x = bodyEnds[i].toObject()["x"].toDouble();
+        const double y = bodyEnds[i].toObject()["y"].toDouble();
+        const double fromSame = std::hypot(x - given.x - offset.x, y - given.y - offset.y);
+        const auto& other = ends[static_cast<std::size_t>(1 - i)];
+        const double fromOther = std::hypot(x - other.x - offset.x, y - other.y - offset.y);
+        EXPECT_LT(std::min(fromSame, fromOther), 12) << i;
+    }
 }
 
 // The mark colour the annotation draws in; the development photos hold none of it.
