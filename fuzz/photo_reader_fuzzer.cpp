@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kMostSide = 96;
 constexpr std::uint8_t kNoiseMode = 0x01;
-// No reading of noise may claim even odds. Noise of any size and seed read so far stays below
-// 0.2; a half is still far from what a confident reading claims.
+// No reading of noise may claim even odds: independent random pixels show no resistor, and a
+// reader that is right as often as it claims gives such a picture little belief.
 constexpr double kMostNoiseConfidence = 0.5;
 
 void Check(bool holds) {
