@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     zorvane::bench::RegisterDrawingBenchmarks();
     zorvane::bench::RegisterCodecBenchmarks();
     zorvane::bench::RegisterCombineBenchmarks();
+    zorvane::bench::RegisterPhotoBenchmarks();
     zorvane::bench::RegisterRetypeBenchmarks();
     zorvane::bench::RegisterScalingBenchmarks();
     zorvane::bench::RegisterStartupBenchmarks();

@@ -18,6 +18,10 @@ std::filesystem::path FreshScratchFolder(const std::filesystem::path& name) {
     return folder;
 }
 
+std::filesystem::path PhotosFolder() {
+    return ZORVANE_BENCH_PHOTOS_DIR;
+}
+
 std::optional<std::filesystem::path> CliProgram() {
 #ifdef ZORVANE_BENCH_CLI
     return ZORVANE_BENCH_CLI;
@@ -28,6 +32,10 @@ std::optional<std::filesystem::path> CliProgram() {
 
 std::filesystem::path StopProbeProgram() {
     return ZORVANE_BENCH_STOP_PROBE;
+}
+
+std::filesystem::path PhotoProbeProgram() {
+    return ZORVANE_BENCH_PHOTO_PROBE;
 }
 
 std::optional<std::filesystem::path> StartupProbeProgram() {

@@ -9,6 +9,7 @@ void RegisterDurableBatchBenchmarks();
 void RegisterDrawingBenchmarks();
 void RegisterCodecBenchmarks();
 void RegisterCombineBenchmarks();
+void RegisterPhotoBenchmarks();
 void RegisterRetypeBenchmarks();
 void RegisterScalingBenchmarks();
 void RegisterStartupBenchmarks();

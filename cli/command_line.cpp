@@ -16,6 +16,7 @@
 #include "combine_command.h"
 #include "command_info.h"
 #include "decode_command.h"
+#include "diagnostics.h"
 #include "divider_command.h"
 #include "draw_command.h"
 #include "exit_status.h"
@@ -24,7 +25,9 @@
 #include "labels_command.h"
 #include "nearest_command.h"
 #include "outside_text.h"
+#include "photo_command.h"
 #include "refused_input.h"
+#include "reported_failure.h"
 #include "smd_command.h"
 #include "table_command.h"
 #include "template_error.h"
@@ -41,8 +44,9 @@ constexpr std::string_view kHelpUsage = "zorvane-cli help [COMMAND]";
 
 constexpr std::string_view kProgramDetails =
     R"(Draws through-hole resistors with their colour bands, as the Zorvane window
-does, and looks up resistor codes. Run "zorvane-cli help COMMAND" or
-"zorvane-cli COMMAND --help" for a command's options.
+does, looks up resistor codes and reads them from photos. Run
+"zorvane-cli help COMMAND" or "zorvane-cli COMMAND --help" for a command's
+options.
 )";
 
 constexpr std::string_view kHelpDetails = R"(Prints the help of the program, or of COMMAND.
@@ -179,7 +183,8 @@ void BuildProgram(Program& program, const CliContext& context) {
         AddCodeCommand(program.app, context),    AddSmdCommand(program.app, context),
         AddNearestCommand(program.app, context), AddCombineCommand(program.app, context),
         AddDividerCommand(program.app, context), AddArtCommand(program.app, context),
-        AddLabelsCommand(program.app, context),  AddHelpCommand(program, context)};
+        AddLabelsCommand(program.app, context),  AddPhotoCommand(program.app, context),
+        AddHelpCommand(program, context)};
     for (const auto& command : program.commands) {
         command.app->group("Commands");
         formatter->Describe(command.app, std::string(command.usage), std::string(command.details));
@@ -267,39 +272,6 @@ void BuildProgram(Program& program, const CliContext& context) {
     return std::nullopt;
 }
 
-// Every diagnostic goes out here: the program's name first, and no character of outside text
-// that could drive the terminal, whatever the message holds.
-class Diagnostics {
-  public:
-    explicit Diagnostics(std::ostream& err) : mErr(err) {}
-
-    // A message of one line.
-    void Report(const std::string& message) const {
-        mErr << kProgram << ": " << WithoutControls(message) << '\n';
-    }
-
-    // A message of several lines (the window's text for a refused value); the first starts with
-    // the program's name.
-    void ReportLines(const std::string& message) const {
-        std::istringstream lines(message);
-        bool first = true;
-        for (std::string line; std::getline(lines, line);) {
-            mErr << (first ? std::string(kProgram) + ": " : std::string()) << WithoutControls(line)
-                 << '\n';
-            first = false;
-        }
-    }
-
-    // A wrong command line: the problem, then the usage line of the command it was meant for.
-    void ReportUsage(const std::string& problem, std::string_view usage) const {
-        Report(problem);
-        mErr << "usage: " << usage << '\n';
-    }
-
-  private:
-    std::ostream& mErr;
-};
-
 }  // namespace
 
 int RunCommandLine(std::span<const std::string> args, const CliContext& context) {
@@ -353,6 +325,8 @@ int RunCommandLine(std::span<const std::string> args, const CliContext& context)
     } catch (const PlatformError& error) {
         diagnostics.Report(error.what());
         return Status(ExitStatus::FileFailure);
+    } catch (const ReportedFailure& failure) {
+        return Status(failure.Status());
     }
 }
 

@@ -9,4 +9,9 @@ void PrintJson(std::ostream& out, const QJsonObject& document) {
     out.write(text.constData(), text.size());
 }
 
+void PrintJson(std::ostream& out, const QJsonArray& document) {
+    const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    out.write(text.constData(), text.size());
+}
+
 }  // namespace zorvane

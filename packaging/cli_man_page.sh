@@ -37,4 +37,5 @@ commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && NF { pri
 } >"$include"
 
 "$help2man" --no-info --section=1 --include="$include" \
-    --name="draw, decode and look up resistor colour codes" --output="$output" "$cli"
+    --name="draw, decode and look up resistor colour codes, and read them from photos" \
+    --output="$output" "$cli"

@@ -1,6 +1,7 @@
 # bash completion for zorvane-cli. The commands and options are read from the program's own help,
 # so they follow whatever the installed program offers; option values come from the names in the
-# help ("--bands 4|5", "--format bmp|png"), files and folders from FILE and DIR.
+# help ("--bands 4|5", "--format bmp|png"), files and folders from FILE, OUT.png and DIR, and the
+# photos of the photo command from the files.
 
 _zorvane_cli_colours="black brown red orange yellow green blue violet grey gray white gold silver pink"
 
@@ -38,7 +39,7 @@ _zorvane_cli() {
     while read -r name value; do
         if [[ $name == "$previous" && -n $value ]]; then
             case $value in
-                FILE) COMPREPLY=($(compgen -f -- "$current")) ;;
+                FILE | OUT.png) COMPREPLY=($(compgen -f -- "$current")) ;;
                 DIR) COMPREPLY=($(compgen -d -- "$current")) ;;
                 *'|'*) COMPREPLY=($(compgen -W "${value//|/ }" -- "$current")) ;;
                 *) COMPREPLY=() ;;
@@ -50,6 +51,8 @@ _zorvane_cli() {
 
     if [[ $current == -* ]]; then
         COMPREPLY=($(compgen -W "$values" -- "$current"))
+    elif [[ $command == photo ]]; then
+        COMPREPLY=($(compgen -f -- "$current"))
     elif [[ $command == decode ]]; then
         COMPREPLY=($(compgen -W "$_zorvane_cli_colours" -- "$current"))
     elif [[ $command == help ]]; then

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz and runs all of them side by
 # side for SECONDS each (default 60), so the run takes about SECONDS of wall time.
-# Seeds: the BMP Suite beside the clone (../shared/bmpsuite) and the program's six template
-# pictures. The corpora grow in build-fuzz/corpus and are kept between runs; a crash leaves its
-# input in build-fuzz/artifacts and its report in build-fuzz/logs.
+# Seeds: the BMP Suite beside the clone (../shared/bmpsuite), the program's six template
+# pictures, small photos of every format drawn here with ImageMagick (one turned by its EXIF
+# orientation) and the first bytes of a few development photos (../shared/photos). The corpora
+# grow in build-fuzz/corpus and are kept between runs; a crash leaves its input in
+# build-fuzz/artifacts and its report in build-fuzz/logs.
 # Exits non-zero when any target crashes, leaks, times out or breaks a checked rule.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +18,8 @@ fi
 
 build=build-fuzz
 targets=(bmp_fuzzer value_notation_fuzzer decode_steps_fuzzer temporary_name_fuzzer
-  resistance_reading_fuzzer band_decode_fuzzer smd_code_fuzzer stock_text_fuzzer quoting_fuzzer)
+  resistance_reading_fuzzer band_decode_fuzzer smd_code_fuzzer stock_text_fuzzer quoting_fuzzer
+  photo_decode_fuzzer photo_reader_fuzzer)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZORVANE_GUI=OFF -DBUILD_TESTING=OFF -DZORVANE_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" zorvane-templates
@@ -64,8 +67,48 @@ head -c 200 /dev/zero | tr '\0' a >"$corpus/quoting_fuzzer/seed-long"
 printf '# drawer\n4K7\n4K7\n\n10K # spare\n1R0\r\n' >"$corpus/stock_text_fuzzer/seed-drawer"
 printf '100R\n220R\n330R\n1M\n' >"$corpus/stock_text_fuzzer/seed-short"
 
+# Photos: one small picture of each format, a JPEG whose EXIF block says it is stored turned a
+# quarter (APP1 spliced in after the start-of-image marker), and the headers of real photos.
+seeds="$corpus/photo_decode_fuzzer"
+if command -v convert >/dev/null 2>&1; then
+  for format in jpg png bmp webp tif; do
+    convert -size 24x16 gradient:orange-blue -fill black -draw 'rectangle 8,0 11,15' \
+      "$seeds/seed-small.$format" 2>/dev/null || echo "fuzz: ImageMagick wrote no $format seed"
+  done
+  convert -size 24x16 gradient:orange-blue -interlace JPEG "$seeds/seed-progressive.jpg"
+  if [ -f "$seeds/seed-small.jpg" ]; then
+    { head -c 2 "$seeds/seed-small.jpg"
+      printf '\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01'
+      printf '\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00'
+      tail -c +3 "$seeds/seed-small.jpg"; } >"$seeds/seed-turned.jpg"
+  fi
+else
+  echo "fuzz: ImageMagick's convert not found, the photo loader starts from photo headers only"
+fi
+photos=../shared/photos
+for photo in 4B-4K7-T5-1.jpg 5B-100K-T1-1.jpg; do
+  if [ -f "$photos/$photo" ]; then
+    head -c 2048 "$photos/$photo" >"$seeds/seed-head-$photo"
+  fi
+done
+# Pictures for the reader: mode byte (bit 0: noise seeded by the rest), width, height, pixels.
+printf '\x01\x40\x30noise' >"$corpus/photo_reader_fuzzer/seed-noise"
+printf '\x00\x01\x01\x80\x80\x80' >"$corpus/photo_reader_fuzzer/seed-one-pixel"
+# A beige body across white with four bands: brown, black, red, gold.
+{ printf '\x08\x40\x18'
+  for ((y = 0; y < 24; y++)); do
+    for ((x = 0; x < 64; x++)); do
+      if ((y < 6 || y >= 18)); then printf '\xf0\xf0\xf0'
+      elif ((x >= 14 && x < 18)); then printf '\x20\x40\x80'
+      elif ((x >= 22 && x < 26)); then printf '\x10\x10\x10'
+      elif ((x >= 30 && x < 34)); then printf '\x20\x20\xd0'
+      elif ((x >= 44 && x < 48)); then printf '\x40\xa0\xc8'
+      else printf '\x90\xc8\xe0'; fi
+    done
+  done; } >"$corpus/photo_reader_fuzzer/seed-banded"
+
 declare -A dict=([bmp_fuzzer]=fuzz/bmp.dict [value_notation_fuzzer]=fuzz/value_notation.dict
-  [stock_text_fuzzer]=fuzz/value_notation.dict)
+  [stock_text_fuzzer]=fuzz/value_notation.dict [photo_decode_fuzzer]=fuzz/photo.dict)
 declare -A pid
 for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1

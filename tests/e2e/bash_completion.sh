@@ -53,7 +53,7 @@ expect_some() {
     done
 }
 
-expect_some "draw decode batch table combine divider help --help --version" zorvane-cli ""
+expect_some "draw decode batch table combine divider photo help --help --version" zorvane-cli ""
 expect "decode divider draw" zorvane-cli d
 expect_some "--bands --tolerance --body --templates --help" zorvane-cli draw 4K7 --
 expect_some "-o" zorvane-cli draw 4K7 -
@@ -76,6 +76,10 @@ expect "1 3 4 5 6" zorvane-cli code 4K7 --bands ""
 expect "3 4 eia96" zorvane-cli smd --encode 4K7 --form ""
 expect "E12 E192 E24 E3 E48 E6 E96" zorvane-cli nearest 4K7 --series ""
 expect "smd" zorvane-cli help sm
+expect "picture.png" zorvane-cli photo pic
+expect "picture.png" zorvane-cli photo notes.txt --top 2 p
+expect_some "--top --ends --annotate --json" zorvane-cli photo picture.png --
+expect "picture.png" zorvane-cli photo notes.txt --annotate pic
 
 if ((failures > 0)); then
     exit 1
