@@ -85,9 +85,10 @@ void ToolsMenuTest::toolsItemsStandInOrder() {
     for (const QAction* action : program.Tools()->actions()) {
         items << (action->isSeparator() ? QStringLiteral("|") : action->text());
     }
-    QCOMPARE(items, (QStringList{"Resistor &Code...", "&SMD Marking...",
-                                 "&Nearest Standard Value...", "Com&binations...", "&Divider...",
-                                 "Drawer &Labels...", "|", "Resistors in &Parallel..."}));
+    QCOMPARE(items,
+             (QStringList{"Resistor &Code...", "&SMD Marking...", "&Nearest Standard Value...",
+                          "Com&binations...", "&Divider...", "Drawer &Labels...",
+                          "&Read a Photo...", "|", "Resistors in &Parallel..."}));
 }
 
 void ToolsMenuTest::startUpMakesNoToolsWindow() {
@@ -118,6 +119,8 @@ void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage_data() {
                              << "divider";
     QTest::newRow("labels") << "Drawer &Labels..."
                             << "labels";
+    QTest::newRow("photo") << "&Read a Photo..."
+                           << "photo";
 }
 
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {
