@@ -27,7 +27,7 @@ struct PhotoModule {
 // The module's one exported function: `const PhotoModule* ZorvanePhotoModule()`.
 inline constexpr char kPhotoModuleEntry[] = "ZorvanePhotoModule";
 
-// The module's file name, beside the installed program.
-inline constexpr char kPhotoModuleFile[] = "zorvane-photo-reader.so";
+// The module's file, from the installed program's folder.
+inline constexpr char kPhotoModuleFile[] = "modules/zorvane-photo-reader.so";
 
 }  // namespace zorvane::workbench

@@ -12,7 +12,7 @@ struct LoadedPhotoModule {
     QString error;  // one sentence when it could not be loaded
 };
 
-// The files the module may be in, likeliest first: beside the program, then where the build
+// The files the module may be in, likeliest first: where it is installed, then where the build
 // made it. Asks the application for its folder, so call it on the GUI thread.
 [[nodiscard]] QStringList PhotoModuleFiles();
 
