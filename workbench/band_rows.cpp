@@ -27,6 +27,8 @@ BandRows::BandRows(QWidget* parent) : QWidget(parent) {
         connect(mCombos[band], &ColourCombo::colourChosen, this, &BandRows::colourChosen);
     }
     grid->setColumnStretch(2, 1);
+    // The rows take the keyboard at the first band.
+    setFocusProxy(mCombos[0]);
 }
 
 void BandRows::Show(const ResistorCode& code) {

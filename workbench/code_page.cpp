@@ -282,9 +282,18 @@ void CodePage::InputsChanged() {
 }
 
 void CodePage::ColourChosen() {
+    FollowBands(mRows->Colours());
+}
+
+void CodePage::ShowBands(const std::vector<IecColour>& bands) {
+    FollowBands(bands);
+    mRows->setFocus(Qt::OtherFocusReason);
+}
+
+void CodePage::FollowBands(const std::vector<IecColour>& bands) {
     ResistorCode code;
     try {
-        code = DecodeBands(mRows->Colours());
+        code = DecodeBands(bands);
     } catch (const CodeRefused& refused) {
         ShowRefusal(Text(refused.what()));
         return;

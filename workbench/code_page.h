@@ -30,6 +30,9 @@ class CodePage : public WorkbenchPage {
     // "4K7  yellow violet red gold  4.7 kΩ ±5%" onto the clipboard; nothing without a code.
     void CopyLine();
     void SavePictureAs();
+    // Shows the code of these bands as if each had been chosen in its row, the keyboard on the
+    // first band: a reading made elsewhere comes here to be corrected.
+    void ShowBands(const std::vector<IecColour>& bands);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +46,7 @@ class CodePage : public WorkbenchPage {
     void BandsChanged();
     void InputsChanged();
     void ColourChosen();
+    void FollowBands(const std::vector<IecColour>& bands);
     void StoreInputs();
     [[nodiscard]] BandCodeRequest Request() const;
     void ShowCode(const ResistorCode& code);

@@ -7,6 +7,7 @@
 #include "divider_page.h"
 #include "labels_page.h"
 #include "nearest_page.h"
+#include "photo_page.h"
 #include "smd_page.h"
 
 namespace zorvane::workbench {
@@ -42,6 +43,8 @@ std::span<const PageEntry> WorkbenchPages() {
          &Make<DividerPage>},
         {QStringLiteral("labels"), QStringLiteral("Drawer &Labels..."), &LabelsPage::Icon,
          &Make<LabelsPage>},
+        {QStringLiteral("photo"), QStringLiteral("&Read a Photo..."), &PhotoPage::Icon,
+         &Make<PhotoPage>},
     };
     return pages;
 }

@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#include "code_page.h"
+#include "photo_page.h"
 #include "resistor_icon.h"
 #include "workbench_page.h"
 #include "workbench_pages.h"
@@ -52,6 +54,14 @@ WorkbenchWindow::WorkbenchWindow(QWidget* mainWindow)
         mPages->addWidget(Scrolling(page, entry.key));
     }
     mList->setFixedWidth(mList->sizeHintForColumn(0) + 2 * mList->frameWidth() + 8);
+
+    // A reading taken from a photo is corrected on the Colour Code page.
+    auto* code = mPages->findChild<CodePage*>();
+    connect(mPages->findChild<PhotoPage*>(), &PhotoPage::openInCode, code,
+            [this, code](const std::vector<IecColour>& bands) {
+                ShowPage(code->objectName());
+                code->ShowBands(bands);
+            });
 
     auto* layout = new QHBoxLayout(body);
     layout->addWidget(mList);

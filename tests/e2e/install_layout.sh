@@ -57,6 +57,8 @@ prefix=$scratch/usr
 
 expect_program "$prefix/bin/zorvane"
 expect_program "$prefix/lib/zorvane/Zorvane"
+# The Photo page loads the photo reader from beside the program.
+expect_file "$prefix/lib/zorvane/modules/zorvane-photo-reader.so"
 for picture in "${PICTURES[@]}"; do
     expect_file "$prefix/share/zorvane/$picture"
 done

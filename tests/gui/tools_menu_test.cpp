@@ -87,8 +87,8 @@ void ToolsMenuTest::toolsItemsStandInOrder() {
         items << (action->isSeparator() ? QStringLiteral("|") : action->text());
     }
     QCOMPARE(items, (QStringList{"Colour &Code...", "&SMD Marking...", "&Nearest Value...",
-                                 "Com&binations...", "&Divider...", "Drawer &Labels...", "|",
-                                 "Resistors in &Parallel..."}));
+                                 "Com&binations...", "&Divider...", "Drawer &Labels...",
+                                 "&Read a Photo...", "|", "Resistors in &Parallel..."}));
 }
 
 void ToolsMenuTest::startUpMakesNoToolsWindow() {
@@ -126,6 +126,9 @@ void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage_data() {
     QTest::newRow("labels") << "Drawer &Labels..."
                             << "labels"
                             << "Drawer Labels";
+    QTest::newRow("photo") << "&Read a Photo..."
+                           << "photo"
+                           << "Read a Photo";
 }
 
 void ToolsMenuTest::itemsOpenTheToolsWindowOnTheirPage() {

@@ -73,7 +73,7 @@ void WorkbenchWindowTest::listsEveryPageWithIconAndName() {
         QVERIFY2(drawn > 40, qPrintable(names.last()));
     }
     QCOMPARE(names, (QStringList{"Colour Code", "SMD Marking", "Nearest Value", "Combinations",
-                                 "Divider", "Drawer Labels"}));
+                                 "Divider", "Drawer Labels", "Read a Photo"}));
 }
 
 void WorkbenchWindowTest::isAModelessResizableWindowOfItsOwn() {
