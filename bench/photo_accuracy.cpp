@@ -12,9 +12,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "evidence_reading.h"
 #include "held_out_readings.h"
 #include "labelled_evidence.h"
 #include "photo_labels.h"
+#include "pictures_without_parts.h"
 
 namespace {
 
@@ -82,19 +84,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvane_photo_accuracy: %s\n", error.what());
         return 1;
     }
-    const HeldOutReadings held = ReadHeldOut(labels, evidence, kFolds, 5, [](int fold) {
-        std::fprintf(stderr, "zorvane_photo_accuracy: fold %d of %d read\n", fold + 1, kFolds);
-    });
+    const HeldOutReadings held =
+        ReadHeldOut(labels, evidence, EvidenceWithoutParts(), kFolds, 5, [](int fold) {
+            std::fprintf(stderr, "zorvane_photo_accuracy: fold %d of %d read\n", fold + 1, kFolds);
+        });
     std::vector<Outcome> outcomes(labels.size());
     for (int fold = 0; fold < kFolds; ++fold) {
         // Each fold's confidences are calibrated by the map the other folds' readings give.
-        const ConfidenceCalibration calibration = FitCalibration(
+        ColourModel model = held.models[static_cast<std::size_t>(fold)];
+        model.calibration = FitCalibration(
             JudgedReadings(held, labels, [fold](int other) { return other != fold; }));
         for (std::size_t i = 0; i < labels.size(); ++i) {
             if (held.foldOf[i] != fold) {
                 continue;
             }
-            const PhotoResult& result = held.results[i];
+            const PhotoResult result = ResultFromEvidence(evidence[i], model, 5);
             Outcome& outcome = outcomes[i];
             outcome.bands = static_cast<int>(labels[i].bands.size());
             for (std::size_t k = 0; k < result.readings.size(); ++k) {
@@ -103,9 +107,7 @@ int main(int argc, char** argv) {
                     break;
                 }
             }
-            outcome.confidence = result.readings.empty()
-                                     ? 0
-                                     : calibration.Calibrated(result.readings.front().confidence);
+            outcome.confidence = result.readings.empty() ? 0 : result.readings.front().confidence;
             if (outcome.rank != 0) {
                 outcome.cause = CauseOf(result, labels[i]);
             }

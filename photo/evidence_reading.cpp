@@ -93,7 +93,10 @@ PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel&
         } catch (const CodeRefused&) {
             continue;
         }
-        reading.confidence = model.calibration.Calibrated(best->belief * ranked.probability);
+        // Calibration may raise a confidence, but never above the belief that the body holds a
+        // part at all: photos of parts teach it nothing about pictures without one.
+        reading.confidence =
+            std::min(best->belief, model.calibration.Calibrated(best->belief * ranked.probability));
         for (const std::size_t run : ranked.runs) {
             const CandidateBand& band = best->candidates[run];
             reading.bandCentres.push_back(body.AtColumn(0.5 * (band.start + band.end)));

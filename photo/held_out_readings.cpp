@@ -10,8 +10,9 @@
 namespace zorvane::photo {
 
 HeldOutReadings ReadHeldOut(const std::vector<LabelledPhoto>& labels,
-                            const std::vector<PhotoEvidence>& evidence, int folds, int maxReadings,
-                            const std::function<void(int)>& foldDone) {
+                            const std::vector<PhotoEvidence>& evidence,
+                            const std::vector<PhotoEvidence>& withoutParts, int folds,
+                            int maxReadings, const std::function<void(int)>& foldDone) {
     std::vector<std::string> parts;
     for (const auto& label : labels) {
         parts.push_back(label.part);
@@ -34,7 +35,10 @@ HeldOutReadings ReadHeldOut(const std::vector<LabelledPhoto>& labels,
                 training.push_back({&evidence[i], labels[i].bands, labels[i].value});
             }
         }
-        const ColourModel model = TrainColourModel(training);
+        for (const PhotoEvidence& picture : withoutParts) {
+            training.push_back({&picture, {}, 0});
+        }
+        const ColourModel& model = held.models.emplace_back(TrainColourModel(training));
         for (std::size_t i = 0; i < labels.size(); ++i) {
             if (held.foldOf[i] == fold) {
                 held.results[i] = ResultFromEvidence(evidence[i], model, maxReadings);

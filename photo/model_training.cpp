@@ -24,6 +24,9 @@ constexpr std::size_t kReadingsJudged = 5;
 // The readings' likelihoods are flattened this much against the priors: chosen by measuring
 // on parts held out.
 constexpr double kTemperature = 1.4;
+// A picture without a part counts this many times in the choice between bodies: there are few
+// of them beside the photos' many bodies, and a body found in noise must get little belief.
+constexpr int kWeightWithoutPart = 20;
 
 // Where to start matching bands to labels: each colour's rough Lab in dim light.
 constexpr double kRoughLab[13][3] = {
@@ -219,10 +222,10 @@ Milliohms ValueOf(const std::vector<IecColour>& bands) {
 }  // namespace
 
 ColourModel TrainColourModel(const std::vector<TrainingPhoto>& photos) {
-    std::vector<TrainingPhoto> usable;
+    std::vector<TrainingPhoto> usable, withoutPart;
     for (const TrainingPhoto& photo : photos) {
         if (photo.evidence && !photo.evidence->bodies.empty()) {
-            usable.push_back(photo);
+            (photo.bands.empty() ? withoutPart : usable).push_back(photo);
         }
     }
     std::vector<std::vector<CandidateBand>> candidates(usable.size());
@@ -244,10 +247,14 @@ ColourModel TrainColourModel(const std::vector<TrainingPhoto>& photos) {
     }
     model.anyRun = FitGaussian(runs, 6, kColourRidge);
 
-    std::vector<std::vector<std::vector<double>>> features(usable.size());
-    std::vector<std::vector<int>> right(usable.size());
-    ForEach(usable.size(), [&](std::size_t i) {
-        const auto& bodies = usable[i].evidence->bodies;
+    std::vector<TrainingPhoto> choices = usable;
+    for (int copy = 0; copy < kWeightWithoutPart; ++copy) {
+        choices.insert(choices.end(), withoutPart.begin(), withoutPart.end());
+    }
+    std::vector<std::vector<std::vector<double>>> features(choices.size());
+    std::vector<std::vector<int>> right(choices.size());
+    ForEach(choices.size(), [&](std::size_t i) {
+        const auto& bodies = choices[i].evidence->bodies;
         for (std::size_t b = 0; b < bodies.size(); ++b) {
             const auto runsOfBody = CandidateBands(bodies[b]);
             const BodyReadings readings =
@@ -256,12 +263,14 @@ ColourModel TrainColourModel(const std::vector<TrainingPhoto>& photos) {
                 continue;
             }
             features[i].push_back(BodyChoiceFeatures(bodies[b], b, runsOfBody, readings, model));
-            right[i].push_back(ValueOf(readings.readings.front().bands) == usable[i].value ? 1 : 0);
+            const bool holdsPart = !choices[i].bands.empty() &&
+                                   ValueOf(readings.readings.front().bands) == choices[i].value;
+            right[i].push_back(holdsPart ? 1 : 0);
         }
     });
     std::vector<std::vector<double>> x;
     std::vector<int> y;
-    for (std::size_t i = 0; i < usable.size(); ++i) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
         x.insert(x.end(), features[i].begin(), features[i].end());
         y.insert(y.end(), right[i].begin(), right[i].end());
     }

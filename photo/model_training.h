@@ -19,8 +19,9 @@ struct TrainingPhoto {
 // Learns the colour model from labelled photos. The bands of each photo's likeliest body are
 // matched to its label (which runs, which direction) by the model learned so far, starting from
 // rough colours, and the densities fitted again, a few rounds; then the choice between bodies is
-// learned from which bodies' best readings give the labelled value. The same photos give the
-// same model.
+// learned from which bodies' best readings give the labelled value. Photos without bands show no
+// part: they teach the choice between bodies only, that none of their bodies holds one. The same
+// photos give the same model.
 [[nodiscard]] ColourModel TrainColourModel(const std::vector<TrainingPhoto>& photos);
 
 }  // namespace zorvane::photo

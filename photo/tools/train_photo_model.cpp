@@ -11,6 +11,7 @@
 #include "labelled_evidence.h"
 #include "model_training.h"
 #include "photo_labels.h"
+#include "pictures_without_parts.h"
 
 namespace {
 
@@ -38,13 +39,17 @@ int main(int argc, char** argv) {
                          labels.size());
         });
         std::fprintf(stderr, "\n");
+        const auto withoutParts = EvidenceWithoutParts();
         std::vector<TrainingPhoto> photos;
         for (std::size_t i = 0; i < labels.size(); ++i) {
             photos.push_back({&evidence[i], labels[i].bands, labels[i].value});
         }
+        for (const PhotoEvidence& picture : withoutParts) {
+            photos.push_back({&picture, {}, 0});
+        }
         // The confidences are calibrated on photos of parts each model never learned from.
-        const HeldOutReadings held =
-            ReadHeldOut(labels, evidence, kCalibrationFolds, kReadingsJudged, [](int fold) {
+        const HeldOutReadings held = ReadHeldOut(
+            labels, evidence, withoutParts, kCalibrationFolds, kReadingsJudged, [](int fold) {
                 std::fprintf(stderr, "zorvane-train-photo: fold %d of %d read\n", fold + 1,
                              kCalibrationFolds);
             });
