@@ -25,9 +25,10 @@ void Big32(FileBytes& bytes, std::uint32_t value) {
     Big16(bytes, value & 0xFFFF);
 }
 
+// `width` bytes, least significant first; bytes past the value's four are zero.
 void Little(FileBytes& bytes, std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        bytes.push_back(i < 4 ? static_cast<std::uint8_t>(value >> (8 * i)) : std::uint8_t{0});
     }
 }
 
