@@ -116,6 +116,11 @@ for target in "${targets[@]}"; do
   if [ -n "${dict[$target]:-}" ]; then
     options+=(-dict="${dict[$target]}")
   fi
+  # A picture costs the reader about a second under the sanitizers, several when eleven fuzzers
+  # share two cores: its limit leaves room for that, so only a real hang fails.
+  if [ "$target" = photo_reader_fuzzer ]; then
+    options+=(-timeout=300)
+  fi
   "$build/fuzz/$target" "$corpus/$target" "${options[@]}" >"$build/logs/$target.log" 2>&1 &
   pid[$target]=$!
 done
