@@ -11,7 +11,7 @@ packages=(
   help2man man-db appstream lintian poppler-utils
   clang libclang-rt-14-dev
   python3-pyatspi at-spi2-core dbus
-  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libjpeg-dev
 )
 
 missing=()
