@@ -9,6 +9,7 @@
 #include "band_code.h"
 #include "candidate_bands.h"
 #include "reading_ranker.h"
+#include "run_subsets.h"
 
 namespace zorvane::photo {
 namespace {
@@ -41,21 +42,6 @@ double Distance(const std::array<double, 3>& a, const double (&b)[3]) {
     return std::sqrt(sum);
 }
 
-void Subsets(std::size_t from, std::size_t size, std::size_t pick,
-             std::vector<std::size_t>& current, std::vector<std::vector<std::size_t>>& out) {
-    if (current.size() == pick) {
-        out.push_back(current);
-        return;
-    }
-    if (from == size || size - from < pick - current.size()) {
-        return;
-    }
-    current.push_back(from);
-    Subsets(from + 1, size, pick, current, out);
-    current.pop_back();
-    Subsets(from + 1, size, pick, current, out);
-}
-
 struct Matched {
     std::vector<std::size_t> bandRuns;  // in label order
     std::vector<std::size_t> plainRuns;
@@ -69,9 +55,7 @@ std::optional<Matched> Match(const std::vector<CandidateBand>& candidates,
     if (m < n) {
         return std::nullopt;
     }
-    std::vector<std::vector<std::size_t>> subsets;
-    std::vector<std::size_t> current;
-    Subsets(0, m, n, current, subsets);
+    const auto subsets = RunSubsets(m, n);
     double best = -std::numeric_limits<double>::infinity();
     std::optional<Matched> found;
     for (const auto& subset : subsets) {

@@ -7,6 +7,7 @@
 
 #include "band_roles.h"
 #include "code_prior.h"
+#include "run_subsets.h"
 
 namespace zorvane::photo {
 namespace {
@@ -15,21 +16,6 @@ namespace {
 constexpr std::size_t kColoursPerBand = 3;
 constexpr int kFewestBands = 3;
 constexpr int kMostBands = 6;
-
-void Subsets(std::size_t from, std::size_t size, std::size_t pick,
-             std::vector<std::size_t>& current, std::vector<std::vector<std::size_t>>& out) {
-    if (current.size() == pick) {
-        out.push_back(current);
-        return;
-    }
-    if (from == size || size - from < pick - current.size()) {
-        return;
-    }
-    current.push_back(from);
-    Subsets(from + 1, size, pick, current, out);
-    current.pop_back();
-    Subsets(from + 1, size, pick, current, out);
-}
 
 double LogSumExp(double a, double b) {
     const double top = std::max(a, b);
@@ -140,9 +126,7 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
     for (int n = kFewestBands; n <= kMostBands && static_cast<std::size_t>(n) <= m; ++n) {
         const auto roles = BandRoles(n);
         const SmallGaussian& spacing = model.spacing[static_cast<std::size_t>(n)];
-        std::vector<std::vector<std::size_t>> subsets;
-        std::vector<std::size_t> current;
-        Subsets(0, m, static_cast<std::size_t>(n), current, subsets);
+        const auto subsets = RunSubsets(m, static_cast<std::size_t>(n));
         for (const auto& subset : subsets) {
             double plain = 0;
             for (std::size_t i = 0; i < m; ++i) {
