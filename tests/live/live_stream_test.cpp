@@ -42,9 +42,8 @@ class ScriptedReader {
     }
     void WaitUntilReading(int frame) {
         std::unique_lock lock(mMutex);
-        ASSERT_TRUE(mChanged.wait_for(lock, kLongestWait, [&] {
-            return !mRead.empty() && mRead.back() == frame;
-        }));
+        ASSERT_TRUE(mChanged.wait_for(lock, kLongestWait,
+                                      [&] { return !mRead.empty() && mRead.back() == frame; }));
     }
     [[nodiscard]] std::vector<int> Read() const {
         const std::lock_guard lock(mMutex);

@@ -1,0 +1,313 @@
+// The Photo page reading a camera, through its widgets, with cameras played by a script from the
+// development photos: the live rows follow the frames, a part held still is named once, a freeze
+// keeps the frame read and its reading, and a missing or unplugged camera leaves photos working.
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "announced_label.h"
+#include "code_page.h"
+#include "code_texts.h"
+#include "file_dialog_choice.h"
+#include "letter_notation.h"
+#include "named_child.h"
+#include "photo_file.h"
+#include "photo_intake.h"
+#include "photo_page.h"
+#include "photo_reading.h"
+#include "photo_view.h"
+#include "reading_rows.h"
+#include "scripted_cameras.h"
+#include "temporary_settings.h"
+#include "when_modal.h"
+#include "workbench_window.h"
+
+namespace zorvane::workbench {
+
+namespace {
+
+// Loading the reader and reading a frame in a debug build on a busy machine.
+constexpr int kLongestReadMs = 120000;
+
+const QString kPhotos = QStringLiteral(ZORVANE_PHOTOS_DIR);
+const QString kMicroscope = QStringLiteral("USB Microscope");
+const QSize kStreamSize(1280, 720);
+const QSize kSmallSize(640, 480);
+
+// A frame of the stream: a development photo at the camera's size.
+[[nodiscard]] QImage FrameOf(const QString& name) {
+    photo::PhotoLoad load =
+        photo::LoadPhoto(QFile::encodeName(kPhotos + QLatin1Char('/') + name).toStdString());
+    if (!load.photo) {
+        qFatal("%s", load.message.c_str());
+    }
+    const photo::Photo& photo = *load.photo;
+    return QImage(photo.pixels.data(), photo.width, photo.height, photo.width * 3,
+                  QImage::Format_BGR888)
+        .scaled(kStreamSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+[[nodiscard]] photo::PhotoResult ReadByLibrary(const QImage& frame) {
+    const photo::Photo photo = PhotoOfPicture(frame);
+    photo::ReaderOptions options;
+    options.maxReadings = ReadingRows::kMostRows;
+    return photo::ReadResistor(photo.View(), options);
+}
+
+[[nodiscard]] QStringList AnnouncedRows(const photo::PhotoResult& result) {
+    QStringList rows;
+    for (const photo::PhotoReading& reading : result.readings) {
+        rows << ReadingWords(reading);
+    }
+    return rows;
+}
+
+[[nodiscard]] std::unique_ptr<ScriptedCameras> Microscope() {
+    return std::make_unique<ScriptedCameras>(QList<CameraDevice>{
+        {QStringLiteral("video0"), kMicroscope, {QSize(1920, 1080), kStreamSize, kSmallSize}}});
+}
+
+struct LivePage {
+    std::unique_ptr<WorkbenchWindow> window = std::make_unique<WorkbenchWindow>();
+    PhotoPage* page = nullptr;
+    ScriptedCameras* cameras = nullptr;
+
+    explicit LivePage(std::unique_ptr<ScriptedCameras> scripted = Microscope()) {
+        window->show();
+        window->ShowPage(QStringLiteral("photo"));
+        page = NamedChild<PhotoPage>(window.get(), QStringLiteral("photo"));
+        cameras = scripted.get();
+        page->UseCameras(std::move(scripted));
+    }
+
+    template <typename Widget>
+    [[nodiscard]] Widget* Find(const QString& name) const {
+        return NamedChild<Widget>(page, name);
+    }
+    [[nodiscard]] QComboBox* Camera() const { return Find<QComboBox>(QStringLiteral("camera")); }
+    [[nodiscard]] QPushButton* Button(const QString& name) const { return Find<QPushButton>(name); }
+    [[nodiscard]] QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
+    [[nodiscard]] QStringList Rows() const {
+        QStringList rows;
+        for (int number = 1; number <= ReadingRows::kMostRows; ++number) {
+            auto* row = Find<QRadioButton>(QStringLiteral("reading") + QString::number(number));
+            if (!row->isHidden()) {
+                rows << row->accessibleName();
+            }
+        }
+        return rows;
+    }
+
+    // Chooses the microscope with the keyboard and waits until it runs.
+    void ChooseMicroscope() const {
+        Camera()->setFocus();
+        QTest::keyClick(Camera(), Qt::Key_Down);
+        QCOMPARE(Camera()->currentText(), kMicroscope);
+        QTRY_VERIFY_WITH_TIMEOUT(cameras->Running() != nullptr, kLongestReadMs);
+    }
+    // Sends a frame and waits for the reading made of it.
+    void Read(const QImage& frame) const {
+        QSignalSpy shown(page, &PhotoPage::readingShown);
+        QVERIFY(cameras->Send(frame));
+        QVERIFY(shown.wait(kLongestReadMs));
+    }
+};
+
+}  // namespace
+
+class PhotoCameraTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void withoutACameraThePageSaysSoAndPhotosStillOpen();
+    void liveRowsFollowTheFramesAndAPartHeldStillIsNamedOnce();
+    void freezeKeepsTheFrameReadAndItsReading();
+    void aFrozenFrameIsSavedAsJpegOrPng_data();
+    void aFrozenFrameIsSavedAsJpegOrPng();
+    void theCameraRunsOnlyWhileThePageShows();
+    void theCameraAndItsSizeAreRemembered();
+    void anUnpluggedCameraIsASentenceNotAStop();
+
+  private:
+    TemporarySettings mSettings;
+};
+
+void PhotoCameraTest::init() {
+    TemporarySettings::Clear();
+    if (!QFile::exists(kPhotos + QStringLiteral("/labels.csv"))) {
+        QSKIP("the development photos are missing");
+    }
+}
+
+void PhotoCameraTest::withoutACameraThePageSaysSoAndPhotosStillOpen() {
+    const LivePage live(std::make_unique<ScriptedCameras>(QList<CameraDevice>{}));
+    QCOMPARE(live.Camera()->currentText(), QStringLiteral("No camera found"));
+    QVERIFY(!live.Camera()->isEnabled());
+    QVERIFY(!live.Button(QStringLiteral("freeze"))->isEnabled());
+    QSignalSpy shown(live.page, &PhotoPage::readingShown);
+    live.page->OpenFile(kPhotos + QStringLiteral("/5B-3K3-T1-1.jpg"));
+    QVERIFY(shown.wait(kLongestReadMs));
+    QCOMPARE(live.Find<QRadioButton>(QStringLiteral("reading1"))->text(), QStringLiteral("3K3"));
+}
+
+void PhotoCameraTest::liveRowsFollowTheFramesAndAPartHeldStillIsNamedOnce() {
+    const LivePage live;
+    live.ChooseMicroscope();
+    QCOMPARE(live.cameras->RunningSize(), kStreamSize);
+    QCOMPARE(live.Text(QStringLiteral("photoName")), kMicroscope);
+    auto* state = live.Find<QLabel>(QStringLiteral("liveState"));
+
+    const QImage fiveBands = FrameOf(QStringLiteral("5B-3K3-T1-1.jpg"));
+    const photo::PhotoResult expected = ReadByLibrary(fiveBands);
+    QVERIFY(!expected.readings.empty());
+    for (int frame = 1; frame <= 2; ++frame) {
+        live.Read(fiveBands);
+        QCOMPARE(live.Rows(), AnnouncedRows(expected));
+        QVERIFY(!state->text().startsWith(QStringLiteral("Steady")));
+    }
+    live.Read(fiveBands);
+    const QString steady = QStringLiteral("Steady: ") + ReadingWords(expected.readings.front());
+    QCOMPARE(state->text(), steady);
+    QCOMPARE(AnnouncedLabel(state), steady);
+    QVERIFY(live.Find<PhotoView>(QStringLiteral("photo"))->Ends().has_value());
+
+    // Another part under the camera: its rows, and no longer steady.
+    const QImage fourBands = FrameOf(QStringLiteral("4B-2K7-T5-8.jpg"));
+    live.Read(fourBands);
+    QCOMPARE(live.Rows(), AnnouncedRows(ReadByLibrary(fourBands)));
+    QVERIFY(!state->text().startsWith(QStringLiteral("Steady")));
+}
+
+void PhotoCameraTest::freezeKeepsTheFrameReadAndItsReading() {
+    LivePage live;
+    live.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(live.window.get()));
+    live.ChooseMicroscope();
+    const QImage fourBands = FrameOf(QStringLiteral("4B-2K7-T5-8.jpg"));
+    const photo::PhotoResult expected = ReadByLibrary(fourBands);
+    live.Read(fourBands);
+    QVERIFY(!live.Button(QStringLiteral("savePhoto"))->isEnabled());
+
+    QTest::keyClick(live.page, Qt::Key_Space);
+    QCOMPARE(live.Button(QStringLiteral("freeze"))->text(), QStringLiteral("Un&freeze"));
+    QVERIFY(live.Button(QStringLiteral("savePhoto"))->isEnabled());
+    QVERIFY(live.Button(QStringLiteral("reverse"))->isEnabled());
+    QCOMPARE(live.Rows(), AnnouncedRows(expected));
+
+    // Frames still come, but the frozen picture and its rows stay.
+    const QImage other = FrameOf(QStringLiteral("5B-3K3-T1-1.jpg"));
+    QVERIFY(live.cameras->Send(other));
+    QTest::qWait(300);
+    QCOMPARE(live.Rows(), AnnouncedRows(expected));
+
+    live.Button(QStringLiteral("toCode"))->click();
+    QCOMPARE(live.window->CurrentPage(), QStringLiteral("code"));
+    auto* code = NamedChild<CodePage>(live.window.get(), QStringLiteral("code"));
+    const photo::PhotoReading& best = expected.readings.front();
+    for (std::size_t band = 0; band < best.bands.size(); ++band) {
+        auto* combo =
+            NamedChild<QComboBox>(code, QStringLiteral("band") + QString::number(band + 1));
+        QCOMPARE(combo->currentText(), QString::fromStdString(ColourName(best.bands[band])));
+    }
+
+    // Back on the page, unfreezing goes live again.
+    live.window->ShowPage(QStringLiteral("photo"));
+    live.Button(QStringLiteral("freeze"))->click();
+    QCOMPARE(live.Button(QStringLiteral("freeze"))->text(), QStringLiteral("&Freeze"));
+    QVERIFY(!live.Button(QStringLiteral("savePhoto"))->isEnabled());
+    live.Read(other);
+    QCOMPARE(live.Rows(), AnnouncedRows(ReadByLibrary(other)));
+}
+
+void PhotoCameraTest::aFrozenFrameIsSavedAsJpegOrPng_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpeg") << QStringLiteral("part.jpg") << QByteArray("jpeg");
+    QTest::newRow("png") << QStringLiteral("part.png") << QByteArray("png");
+}
+
+void PhotoCameraTest::aFrozenFrameIsSavedAsJpegOrPng() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const LivePage live;
+    live.ChooseMicroscope();
+    const QImage frame = FrameOf(QStringLiteral("4B-2K7-T5-8.jpg"));
+    live.Read(frame);
+    live.Button(QStringLiteral("freeze"))->click();
+
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    WhenModal([&](QWidget* modal) { ChooseInFileDialog(modal, file); });
+    live.Button(QStringLiteral("savePhoto"))->click();
+    QImageReader reader(file);
+    QCOMPARE(reader.format(), format);
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), kStreamSize);
+    // Lossless or nearly: the middle pixel keeps its colour.
+    const QColor was = frame.pixelColor(640, 360);
+    const QColor is = saved.pixelColor(640, 360);
+    QVERIFY(std::abs(was.red() - is.red()) + std::abs(was.green() - is.green()) +
+                std::abs(was.blue() - is.blue()) <
+            30);
+    QCOMPARE(live.Text(QStringLiteral("message")), QString());
+}
+
+void PhotoCameraTest::theCameraRunsOnlyWhileThePageShows() {
+    const LivePage live;
+    live.ChooseMicroscope();
+    live.window->ShowPage(QStringLiteral("code"));
+    QVERIFY(live.cameras->Running() == nullptr);
+    live.window->ShowPage(QStringLiteral("photo"));
+    QVERIFY(live.cameras->Running() != nullptr);
+    live.window->hide();
+    QVERIFY(live.cameras->Running() == nullptr);
+    live.window->show();
+    QVERIFY(live.cameras->Running() != nullptr);
+}
+
+void PhotoCameraTest::theCameraAndItsSizeAreRemembered() {
+    {
+        const LivePage live;
+        live.ChooseMicroscope();
+        auto* size = live.Find<QComboBox>(QStringLiteral("cameraSize"));
+        size->setFocus();
+        QTest::keyClick(size, Qt::Key_Down);
+        QCOMPARE(size->currentData().toSize(), kSmallSize);
+        QTRY_COMPARE(live.cameras->RunningSize(), kSmallSize);
+    }
+    const LivePage again;
+    QCOMPARE(again.Camera()->currentText(), kMicroscope);
+    QTRY_VERIFY_WITH_TIMEOUT(again.cameras->Running() != nullptr, kLongestReadMs);
+    QCOMPARE(again.cameras->RunningSize(), kSmallSize);
+}
+
+void PhotoCameraTest::anUnpluggedCameraIsASentenceNotAStop() {
+    const LivePage live;
+    live.ChooseMicroscope();
+    live.Read(FrameOf(QStringLiteral("4B-2K7-T5-8.jpg")));
+    live.cameras->Unplug(QStringLiteral("video0"));
+    QCOMPARE(live.Text(QStringLiteral("message")),
+             QStringLiteral("The camera \u201cUSB Microscope\u201d was unplugged."));
+    QVERIFY(live.cameras->Running() == nullptr);
+    QCOMPARE(live.Camera()->currentText(), QStringLiteral("No camera found"));
+    QVERIFY(!live.Button(QStringLiteral("freeze"))->isEnabled());
+    QSignalSpy shown(live.page, &PhotoPage::readingShown);
+    live.page->OpenFile(kPhotos + QStringLiteral("/5B-3K3-T1-1.jpg"));
+    QVERIFY(shown.wait(kLongestReadMs));
+    QCOMPARE(live.Find<QRadioButton>(QStringLiteral("reading1"))->text(), QStringLiteral("3K3"));
+}
+
+}  // namespace zorvane::workbench
+
+QTEST_MAIN(zorvane::workbench::PhotoCameraTest)
+#include "photo_camera_test.moc"

@@ -1,0 +1,30 @@
+#include "live_reader.h"
+
+#include "photo_intake.h"
+#include "photo_module.h"
+#include "reading_rows.h"
+
+namespace zorvane::workbench {
+
+LiveReader::LiveReader(const PhotoModule& module, Show show)
+    : mShow(std::move(show)),
+      mStream(
+          [&module](const QImage& frame, std::stop_token stop) {
+              const photo::Photo photo = PhotoOfPicture(frame);
+              photo::ReaderOptions options;
+              options.maxReadings = ReadingRows::kMostRows;
+              options.stop = std::move(stop);
+              return module.readResistor(photo.View(), options);
+          },
+          [this](const Answer& answer) {
+              QMetaObject::invokeMethod(
+                  &mContext,
+                  [this, answer] {
+                      if (mStream.Current(answer)) {
+                          mShow(answer);
+                      }
+                  },
+                  Qt::QueuedConnection);
+          }) {}
+
+}  // namespace zorvane::workbench
