@@ -1,6 +1,5 @@
 #include "photo_page.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -483,17 +482,12 @@ void PhotoPage::ShowLive(const LiveReader::Answer& answer) {
     }
     mRows->Show(result.readings);
     mMessage->setText(result.failure ? Text(mModule->failureText(*result.failure)) : QString());
-    if (answer.steadiness.steady) {
-        const QString words = QStringLiteral("Steady: ") + ReadingWords(result.readings.front());
-        mLiveState->setText(words);
-        if (answer.steadiness.newlySteady) {
-            // A screen reader hears each new part's value once, when it holds.
-            mLiveState->setAccessibleName(words);
-            QAccessibleEvent named(mLiveState, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-        }
-    } else {
+    // The line changes, and so a screen reader hears it, once when a part holds and once when it
+    // goes: the reading's words are those of the moment it held.
+    if (!answer.steadiness.steady) {
         mLiveState->setText(kHoldStill);
+    } else if (answer.steadiness.newlySteady) {
+        mLiveState->setText(QStringLiteral("Steady: ") + ReadingWords(result.readings.front()));
     }
     UpdateControls();
     emit readingShown();

@@ -75,11 +75,17 @@ void ScriptedCameras::Unplug(const QString& id) {
                                   [&](const CameraDevice& device) { return device.id == id; }),
                    mDevices.end());
     if (mRunning != nullptr && mRunning->mDevice.id == id) {
-        mRunning->mCallbacks.failed(
+        Fail(
             QStringLiteral("The camera \u201c%1\u201d was unplugged.").arg(mRunning->mDevice.name));
     }
     for (const auto& changed : mWatchers) {
         changed();
+    }
+}
+
+void ScriptedCameras::Fail(const QString& sentence) {
+    if (mRunning != nullptr) {
+        mRunning->mCallbacks.failed(sentence);
     }
 }
 

@@ -31,6 +31,8 @@ class ScriptedCameras : public Cameras {
     bool Send(const QImage& frame);
     // Takes the camera away, as a USB camera pulled out while it runs.
     void Unplug(const QString& id);
+    // The running camera stops giving pictures for `sentence`'s reason, and stays listed.
+    void Fail(const QString& sentence);
 
   private:
     class Feed;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "live_stream.h"
@@ -131,6 +132,9 @@ TEST(LiveStream, FreezeKeepsTheFrameReadAndTakesNoMoreUntilLetGo) {
     EXPECT_FALSE(scripted.stream.Current(first));
     scripted.reader.Release();
     scripted.stream.Offer(3);
+    // Nothing is there to wait for: a frozen stream reads no frame, however long it is given.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(scripted.reader.Read(), (std::vector{1, 2}));
 
     scripted.stream.Unfreeze();
     scripted.stream.Offer(4);

@@ -15,10 +15,12 @@
 #include <memory>
 
 #include "announced_label.h"
+#include "camera_module.h"
 #include "code_page.h"
 #include "code_texts.h"
 #include "file_dialog_choice.h"
 #include "letter_notation.h"
+#include "module_library.h"
 #include "named_child.h"
 #include "photo_file.h"
 #include "photo_intake.h"
@@ -131,12 +133,15 @@ class PhotoCameraTest : public QObject {
     void init();
     void withoutACameraThePageSaysSoAndPhotosStillOpen();
     void liveRowsFollowTheFramesAndAPartHeldStillIsNamedOnce();
+    void aScreenReaderHearsEachSteadyPartOnce();
     void freezeKeepsTheFrameReadAndItsReading();
     void aFrozenFrameIsSavedAsJpegOrPng_data();
     void aFrozenFrameIsSavedAsJpegOrPng();
     void theCameraRunsOnlyWhileThePageShows();
     void theCameraAndItsSizeAreRemembered();
-    void anUnpluggedCameraIsASentenceNotAStop();
+    void aCameraThatStopsIsASentenceNotAStop_data();
+    void aCameraThatStopsIsASentenceNotAStop();
+    void theSystemsCamerasComeFromTheirModule();
 
   private:
     TemporarySettings mSettings;
@@ -176,9 +181,7 @@ void PhotoCameraTest::liveRowsFollowTheFramesAndAPartHeldStillIsNamedOnce() {
         QVERIFY(!state->text().startsWith(QStringLiteral("Steady")));
     }
     live.Read(fiveBands);
-    const QString steady = QStringLiteral("Steady: ") + ReadingWords(expected.readings.front());
-    QCOMPARE(state->text(), steady);
-    QCOMPARE(AnnouncedLabel(state), steady);
+    QCOMPARE(state->text(), QStringLiteral("Steady: ") + ReadingWords(expected.readings.front()));
     QVERIFY(live.Find<PhotoView>(QStringLiteral("photo"))->Ends().has_value());
 
     // Another part under the camera: its rows, and no longer steady.
@@ -186,6 +189,29 @@ void PhotoCameraTest::liveRowsFollowTheFramesAndAPartHeldStillIsNamedOnce() {
     live.Read(fourBands);
     QCOMPARE(live.Rows(), AnnouncedRows(ReadByLibrary(fourBands)));
     QVERIFY(!state->text().startsWith(QStringLiteral("Steady")));
+}
+
+// A label tells a screen reader each change of its text, so the line under the picture must
+// change once when a part holds, and not again at each frame while it holds.
+void PhotoCameraTest::aScreenReaderHearsEachSteadyPartOnce() {
+    const LivePage live;
+    live.ChooseMicroscope();
+    auto* state = live.Find<QLabel>(QStringLiteral("liveState"));
+    const QImage fiveBands = FrameOf(QStringLiteral("5B-3K3-T1-1.jpg"));
+    const QImage fourBands = FrameOf(QStringLiteral("4B-2K7-T5-8.jpg"));
+    QStringList heard = {state->text()};
+    for (const QImage& frame : {fiveBands, fiveBands, fiveBands, fiveBands, fiveBands, fourBands,
+                                fourBands, fourBands, fourBands}) {
+        live.Read(frame);
+        if (state->text() != heard.last()) {
+            heard << state->text();
+        }
+    }
+    const QString hold = QStringLiteral("Hold the part still under the camera.");
+    const QString steady = QStringLiteral("Steady: ");
+    QCOMPARE(heard,
+             (QStringList{hold, steady + ReadingWords(ReadByLibrary(fiveBands).readings.front()),
+                          hold, steady + ReadingWords(ReadByLibrary(fourBands).readings.front())}));
 }
 
 void PhotoCameraTest::freezeKeepsTheFrameReadAndItsReading() {
@@ -205,10 +231,14 @@ void PhotoCameraTest::freezeKeepsTheFrameReadAndItsReading() {
     QCOMPARE(live.Rows(), AnnouncedRows(expected));
 
     // Frames still come, but the frozen picture and its rows stay.
+    auto* view = live.Find<PhotoView>(QStringLiteral("photo"));
+    QTest::qWait(100);
+    const QImage frozen = view->grab().toImage();
     const QImage other = FrameOf(QStringLiteral("5B-3K3-T1-1.jpg"));
     QVERIFY(live.cameras->Send(other));
     QTest::qWait(300);
     QCOMPARE(live.Rows(), AnnouncedRows(expected));
+    QCOMPARE(view->grab().toImage(), frozen);
 
     live.Button(QStringLiteral("toCode"))->click();
     QCOMPARE(live.window->CurrentPage(), QStringLiteral("code"));
@@ -291,20 +321,53 @@ void PhotoCameraTest::theCameraAndItsSizeAreRemembered() {
     QCOMPARE(again.cameras->RunningSize(), kSmallSize);
 }
 
-void PhotoCameraTest::anUnpluggedCameraIsASentenceNotAStop() {
+void PhotoCameraTest::aCameraThatStopsIsASentenceNotAStop_data() {
+    QTest::addColumn<bool>("unplugged");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("unplugged") << true
+                               << QStringLiteral(
+                                      "The camera \u201cUSB Microscope\u201d was unplugged.")
+                               << QStringLiteral("No camera found");
+    QTest::newRow("taken by another program")
+        << false << QStringLiteral("The camera stopped: the device is busy.")
+        << QStringLiteral("Off");
+}
+
+void PhotoCameraTest::aCameraThatStopsIsASentenceNotAStop() {
+    QFETCH(bool, unplugged);
+    QFETCH(QString, sentence);
+    QFETCH(QString, choice);
     const LivePage live;
     live.ChooseMicroscope();
     live.Read(FrameOf(QStringLiteral("4B-2K7-T5-8.jpg")));
-    live.cameras->Unplug(QStringLiteral("video0"));
-    QCOMPARE(live.Text(QStringLiteral("message")),
-             QStringLiteral("The camera \u201cUSB Microscope\u201d was unplugged."));
+    if (unplugged) {
+        live.cameras->Unplug(QStringLiteral("video0"));
+    } else {
+        live.cameras->Fail(sentence);
+    }
+    QCOMPARE(live.Text(QStringLiteral("message")), sentence);
     QVERIFY(live.cameras->Running() == nullptr);
-    QCOMPARE(live.Camera()->currentText(), QStringLiteral("No camera found"));
+    QCOMPARE(live.Camera()->currentText(), choice);
     QVERIFY(!live.Button(QStringLiteral("freeze"))->isEnabled());
     QSignalSpy shown(live.page, &PhotoPage::readingShown);
     live.page->OpenFile(kPhotos + QStringLiteral("/5B-3K3-T1-1.jpg"));
     QVERIFY(shown.wait(kLongestReadMs));
     QCOMPARE(live.Find<QRadioButton>(QStringLiteral("reading1"))->text(), QStringLiteral("3K3"));
+}
+
+// The real cameras' adapter loads and lists what the system has, which on a machine without a
+// camera is nothing; with one, each is named and gives a size.
+void PhotoCameraTest::theSystemsCamerasComeFromTheirModule() {
+    const ModuleEntry entry =
+        LoadModuleEntry({QStringLiteral(ZORVANE_CAMERA_MODULE_BUILT)}, kCameraModuleEntry);
+    QVERIFY2(entry.function != nullptr, qPrintable(entry.error));
+    using Entry = Cameras* (*)();
+    const std::unique_ptr<Cameras> cameras(reinterpret_cast<Entry>(entry.function)());
+    for (const CameraDevice& device : cameras->Devices()) {
+        QVERIFY(!device.name.isEmpty());
+        QVERIFY(!device.sizes.isEmpty());
+    }
 }
 
 }  // namespace zorvane::workbench
