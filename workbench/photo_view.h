@@ -33,6 +33,7 @@ class PhotoView : public QWidget {
     // No body and no marks over the picture.
     void ClearBody();
     [[nodiscard]] bool HasPicture() const { return !mPicture.isNull(); }
+    [[nodiscard]] const QImage& Picture() const { return mPicture; }
 
     // The ends to drag, with the body's outline around them when `width` (photo pixels) is not
     // zero; the band marks go.

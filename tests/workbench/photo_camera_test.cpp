@@ -224,21 +224,25 @@ void PhotoCameraTest::freezeKeepsTheFrameReadAndItsReading() {
     live.Read(fourBands);
     QVERIFY(!live.Button(QStringLiteral("savePhoto"))->isEnabled());
 
+    // Another part comes into view and the user freezes before it is read: what is kept is the
+    // frame the rows were read from, not the one on the screen.
+    auto* view = live.Find<PhotoView>(QStringLiteral("photo"));
+    const QImage other = FrameOf(QStringLiteral("5B-3K3-T1-1.jpg"));
+    QVERIFY(live.cameras->Send(other));
+    QCOMPARE(view->Picture(), other);
     QTest::keyClick(live.page, Qt::Key_Space);
+    QCOMPARE(view->Picture(), fourBands);
     QCOMPARE(live.Button(QStringLiteral("freeze"))->text(), QStringLiteral("Un&freeze"));
     QVERIFY(live.Button(QStringLiteral("savePhoto"))->isEnabled());
     QVERIFY(live.Button(QStringLiteral("reverse"))->isEnabled());
     QCOMPARE(live.Rows(), AnnouncedRows(expected));
+    QCOMPARE(view->BandMarks(), expected.readings.front().bands.size());
 
     // Frames still come, but the frozen picture and its rows stay.
-    auto* view = live.Find<PhotoView>(QStringLiteral("photo"));
-    QTest::qWait(100);
-    const QImage frozen = view->grab().toImage();
-    const QImage other = FrameOf(QStringLiteral("5B-3K3-T1-1.jpg"));
     QVERIFY(live.cameras->Send(other));
-    QTest::qWait(300);
+    QTest::qWait(1000);
     QCOMPARE(live.Rows(), AnnouncedRows(expected));
-    QCOMPARE(view->grab().toImage(), frozen);
+    QCOMPARE(view->Picture(), fourBands);
 
     live.Button(QStringLiteral("toCode"))->click();
     QCOMPARE(live.window->CurrentPage(), QStringLiteral("code"));
