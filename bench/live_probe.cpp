@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
     std::size_t part = 0;
     qint64 partStart = 0;
     bool partSteady = false;
+    // The line still names the part before until a reading of the new one comes.
+    QString lastSteady;
     int readings = 0;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
@@ -138,8 +140,10 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&page, &PhotoPage::readingShown, [&] {
         ++readings;
-        if (!partSteady && state->text().startsWith(QStringLiteral("Steady"))) {
+        const QString line = state->text();
+        if (!partSteady && line.startsWith(QStringLiteral("Steady")) && line != lastSteady) {
             partSteady = true;
+            lastSteady = line;
             std::printf("part %zu %s: steady after %lld ms: %s\n", part + 1, kParts[part],
                         static_cast<long long>(clock.elapsed() - partStart),
                         state->text().toStdString().c_str());

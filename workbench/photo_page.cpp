@@ -487,7 +487,7 @@ void PhotoPage::ShowLive(const LiveReader::Answer& answer) {
     if (!answer.steadiness.steady) {
         mLiveState->setText(kHoldStill);
     } else if (answer.steadiness.newlySteady) {
-        mLiveState->setText(QStringLiteral("Steady: ") + ReadingWords(result.readings.front()));
+        mLiveState->setText(QStringLiteral("Steady: ") + ValueWords(result.readings.front()));
     }
     UpdateControls();
     emit readingShown();

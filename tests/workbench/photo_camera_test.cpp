@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "announced_label.h"
@@ -45,7 +46,8 @@ const QString kMicroscope = QStringLiteral("USB Microscope");
 const QSize kStreamSize(1280, 720);
 const QSize kSmallSize(640, 480);
 
-// A frame of the stream: a development photo at the camera's size.
+// A frame of the stream: a development photo as it was taken, at 800 x 450, the size live frames
+// are read at.
 [[nodiscard]] QImage FrameOf(const QString& name) {
     photo::PhotoLoad load =
         photo::LoadPhoto(QFile::encodeName(kPhotos + QLatin1Char('/') + name).toStdString());
@@ -55,7 +57,7 @@ const QSize kSmallSize(640, 480);
     const photo::Photo& photo = *load.photo;
     return QImage(photo.pixels.data(), photo.width, photo.height, photo.width * 3,
                   QImage::Format_BGR888)
-        .scaled(kStreamSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        .copy();
 }
 
 [[nodiscard]] photo::PhotoResult ReadByLibrary(const QImage& frame) {
@@ -134,6 +136,7 @@ class PhotoCameraTest : public QObject {
     void withoutACameraThePageSaysSoAndPhotosStillOpen();
     void liveRowsFollowTheFramesAndAPartHeldStillIsNamedOnce();
     void aScreenReaderHearsEachSteadyPartOnce();
+    void aLargeFrameIsReadSmallerAndMarkedAtItsOwnScale();
     void freezeKeepsTheFrameReadAndItsReading();
     void aFrozenFrameIsSavedAsJpegOrPng_data();
     void aFrozenFrameIsSavedAsJpegOrPng();
@@ -181,7 +184,7 @@ void PhotoCameraTest::liveRowsFollowTheFramesAndAPartHeldStillIsNamedOnce() {
         QVERIFY(!state->text().startsWith(QStringLiteral("Steady")));
     }
     live.Read(fiveBands);
-    QCOMPARE(state->text(), QStringLiteral("Steady: ") + ReadingWords(expected.readings.front()));
+    QCOMPARE(state->text(), QStringLiteral("Steady: ") + ValueWords(expected.readings.front()));
     QVERIFY(live.Find<PhotoView>(QStringLiteral("photo"))->Ends().has_value());
 
     // Another part under the camera: its rows, and no longer steady.
@@ -210,8 +213,30 @@ void PhotoCameraTest::aScreenReaderHearsEachSteadyPartOnce() {
     const QString hold = QStringLiteral("Hold the part still under the camera.");
     const QString steady = QStringLiteral("Steady: ");
     QCOMPARE(heard,
-             (QStringList{hold, steady + ReadingWords(ReadByLibrary(fiveBands).readings.front()),
-                          hold, steady + ReadingWords(ReadByLibrary(fourBands).readings.front())}));
+             (QStringList{hold, steady + ValueWords(ReadByLibrary(fiveBands).readings.front()),
+                          hold, steady + ValueWords(ReadByLibrary(fourBands).readings.front())}));
+}
+
+// A frame twice the read size is read at that size: its body is marked where the reading of the
+// photo it was made from puts it, twice as far out, and its rows are that photo's.
+void PhotoCameraTest::aLargeFrameIsReadSmallerAndMarkedAtItsOwnScale() {
+    const LivePage live;
+    live.ChooseMicroscope();
+    const QImage photo = FrameOf(QStringLiteral("4B-2K7-T5-8.jpg"));
+    const QImage large =
+        photo.scaled(photo.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const photo::PhotoResult expected = ReadByLibrary(photo);
+    QVERIFY(expected.body.has_value());
+    live.Read(large);
+    QCOMPARE(live.Find<QRadioButton>(QStringLiteral("reading1"))->text(),
+             QString::fromStdString(LetterNotation(expected.readings.front().value)));
+    const auto ends = live.Find<PhotoView>(QStringLiteral("photo"))->Ends();
+    QVERIFY(ends.has_value());
+    for (std::size_t end = 0; end < 2; ++end) {
+        const double missed = std::hypot((*ends)[end].x - 2 * expected.body->ends[end].x,
+                                         (*ends)[end].y - 2 * expected.body->ends[end].y);
+        QVERIFY2(missed < 8, qPrintable(QString::number(missed)));
+    }
 }
 
 void PhotoCameraTest::freezeKeepsTheFrameReadAndItsReading() {
@@ -286,10 +311,11 @@ void PhotoCameraTest::aFrozenFrameIsSavedAsJpegOrPng() {
     QImageReader reader(file);
     QCOMPARE(reader.format(), format);
     const QImage saved = reader.read();
-    QCOMPARE(saved.size(), kStreamSize);
+    QCOMPARE(saved.size(), frame.size());
     // Lossless or nearly: the middle pixel keeps its colour.
-    const QColor was = frame.pixelColor(640, 360);
-    const QColor is = saved.pixelColor(640, 360);
+    const QPoint middle = frame.rect().center();
+    const QColor was = frame.pixelColor(middle);
+    const QColor is = saved.pixelColor(middle);
     QVERIFY(std::abs(was.red() - is.red()) + std::abs(was.green() - is.green()) +
                 std::abs(was.blue() - is.blue()) <
             30);
