@@ -63,6 +63,20 @@ std::optional<PhotoSource> SourceIn(const QMimeData& data, const QString& pictur
     return std::nullopt;
 }
 
+photo::Photo PhotoOfPicture(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_BGR888);
+    photo::Photo photo;
+    photo.width = pixels.width();
+    photo.height = pixels.height();
+    const auto rowBytes = static_cast<std::size_t>(photo.width) * 3;
+    photo.pixels.resize(rowBytes * static_cast<std::size_t>(photo.height));
+    for (int y = 0; y < photo.height; ++y) {
+        std::copy_n(pixels.constScanLine(y), rowBytes,
+                    photo.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * y));
+    }
+    return photo;
+}
+
 TakenPhoto TakePhoto(const PhotoModule& module, const PhotoSource& source) {
     photo::PhotoLoad load;
     if (!source.file.isEmpty()) {

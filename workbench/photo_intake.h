@@ -33,6 +33,10 @@ struct TakenPhoto {
     QString refusal;  // one sentence, when there is no photo
 };
 
+// A picture's pixels as the reader takes them, without a file's checks: for pictures that were
+// never a file, such as a camera's.
+[[nodiscard]] photo::Photo PhotoOfPicture(const QImage& picture);
+
 // Decodes the source as the reader decodes files, so a pasted picture meets the same checks as
 // a photo opened. Slow for large photos: call it on a worker thread.
 [[nodiscard]] TakenPhoto TakePhoto(const PhotoModule& module, const PhotoSource& source);

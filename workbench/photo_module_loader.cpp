@@ -1,41 +1,26 @@
 #include "photo_module_loader.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-
+#include "module_library.h"
 #include "photo_module.h"
 
 namespace zorvane::workbench {
 
 namespace {
 
-using ModuleEntry = const PhotoModule* (*)();
+using Entry = const PhotoModule* (*)();
 
 [[nodiscard]] LoadedPhotoModule Load(const QStringList& files) {
-    QString error = QStringLiteral("no file was given");
-    for (const QString& file : files) {
-        QLibrary library(file);
-        if (!library.load()) {
-            error = library.errorString();
-            continue;
-        }
-        // The library stays loaded for the rest of the run: QLibrary never unloads on its own.
-        const auto entry = reinterpret_cast<ModuleEntry>(library.resolve(kPhotoModuleEntry));
-        if (entry == nullptr) {
-            error = library.errorString();
-            continue;
-        }
-        return {entry(), {}};
+    const ModuleEntry entry = LoadModuleEntry(files, kPhotoModuleEntry);
+    if (entry.function == nullptr) {
+        return {nullptr, QStringLiteral("The photo reader cannot be loaded: %1.").arg(entry.error)};
     }
-    return {nullptr, QStringLiteral("The photo reader cannot be loaded: %1.").arg(error)};
+    return {reinterpret_cast<Entry>(entry.function)(), {}};
 }
 
 }  // namespace
 
 QStringList PhotoModuleFiles() {
-    return {QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kPhotoModuleFile)),
-            QStringLiteral(ZORVANE_PHOTO_MODULE_BUILT)};
+    return ModuleFiles(kPhotoModuleFile, ZORVANE_PHOTO_MODULE_BUILT);
 }
 
 const LoadedPhotoModule& LoadPhotoModule(const QStringList& files) {

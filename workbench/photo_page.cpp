@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -17,13 +18,19 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "camera_choice.h"
+#include "camera_module.h"
+#include "cameras.h"
 #include "colour_swatch.h"
 #include "latest_search.h"
+#include "live_reader.h"
+#include "module_library.h"
 #include "page_texts.h"
 #include "painted_icon.h"
 #include "photo_intake.h"
 #include "photo_module.h"
 #include "photo_module_loader.h"
+#include "photo_saving.h"
 #include "reading_rows.h"
 
 namespace zorvane::workbench {
@@ -31,6 +38,9 @@ namespace zorvane::workbench {
 namespace {
 
 const QString kFolderKey = QStringLiteral("folder");
+const QString kCameraKey = QStringLiteral("camera");
+const QString kCameraSizeKey = QStringLiteral("cameraSize");
+const QString kHoldStill = QStringLiteral("Hold the part still under the camera.");
 
 // Phones and cameras write their endings in capitals as often as not.
 const QString kPhotoFiles = QStringLiteral(
@@ -76,6 +86,24 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     buttons->addStretch();
     buttons->addWidget(mBusy);
 
+    mCameraLookup = new LatestSearch(this);
+    mCameraChoice = new CameraChoice(this);
+    mFreeze = new QPushButton(QStringLiteral("&Freeze"), this);
+    mFreeze->setObjectName(QStringLiteral("freeze"));
+    mFreeze->setToolTip(QStringLiteral("Keep this picture and its reading (Space)"));
+    mSave = new QPushButton(QStringLiteral("&Save Photo..."), this);
+    mSave->setObjectName(QStringLiteral("savePhoto"));
+    mSave->setToolTip(QStringLiteral("Save the frozen picture as a JPEG or PNG file"));
+    mLiveState = new QLabel(this);
+    mLiveState->setObjectName(QStringLiteral("liveState"));
+    mLiveState->setWordWrap(true);
+    mLiveState->setVisible(false);
+    auto* camera = new QHBoxLayout;
+    camera->addWidget(mCameraChoice);
+    camera->addWidget(mFreeze);
+    camera->addWidget(mSave);
+    camera->addStretch();
+
     mView = new PhotoView(this);
     mView->setObjectName(QStringLiteral("photo"));
     mName = new QLabel(this);
@@ -100,8 +128,10 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addLayout(camera);
     layout->addLayout(heading);
     layout->addWidget(mView, 1);
+    layout->addWidget(mLiveState);
     layout->addWidget(mHint);
     layout->addWidget(mMessage);
     layout->addWidget(mRows);
@@ -110,6 +140,11 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     pasteKey->setShortcut(QKeySequence::Paste);
     pasteKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(pasteKey);
+    // Space freezes only while the picture is live: frozen, it chooses an end in the photo.
+    mFreezeKey = new QAction(this);
+    mFreezeKey->setShortcut(Qt::Key_Space);
+    mFreezeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(mFreezeKey);
 
     connect(mWork, &LatestSearch::busyChanged, mBusy, &QWidget::setVisible);
     connect(open, &QPushButton::clicked, this, &PhotoPage::ChooseFile);
@@ -119,7 +154,16 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     connect(mToCode, &QPushButton::clicked, this, &PhotoPage::OpenChosenInCode);
     connect(mView, &PhotoView::endsMoved, this, &PhotoPage::EndsMoved);
     connect(mRows, &ReadingRows::chosen, this, &PhotoPage::RowChosen);
+    connect(mCameraChoice, &CameraChoice::chosen, this, &PhotoPage::CameraChosen);
+    connect(mFreeze, &QPushButton::clicked, this, &PhotoPage::ToggleFreeze);
+    connect(mFreezeKey, &QAction::triggered, this, &PhotoPage::Freeze);
+    connect(mSave, &QPushButton::clicked, this, &PhotoPage::SaveFrozen);
     UpdateControls();
+}
+
+// The camera stops before the reader its frames go to.
+PhotoPage::~PhotoPage() {
+    mFeed.reset();
 }
 
 void PhotoPage::ChooseFile() {
@@ -163,6 +207,11 @@ void PhotoPage::dropEvent(QDropEvent* event) {
 }
 
 void PhotoPage::Take(const PhotoSource& source) {
+    if (mCameraChoice->Device()) {
+        mCameraChoice->ChooseNone();
+        Store(kCameraKey, QString());
+    }
+    StopCamera();
     mPhoto.reset();
     mDirectionChosen = false;
     mView->Clear();
@@ -280,9 +329,226 @@ void PhotoPage::OpenChosenInCode() {
 }
 
 void PhotoPage::UpdateControls() {
-    mReverse->setEnabled(mResult && mResult->body);
+    const bool live = mLive != nullptr;
+    const bool frozen = live && !mFrozen.isNull();
+    mReverse->setEnabled(mPhoto && mResult && mResult->body);
     mToCode->setEnabled(mResult && mRows->Chosen());
-    mHint->setVisible(mView->Ends().has_value());
+    mHint->setVisible(mPhoto && mView->Ends().has_value());
+    mFreeze->setEnabled(live);
+    mFreeze->setText(frozen ? QStringLiteral("Un&freeze") : QStringLiteral("&Freeze"));
+    mFreezeKey->setEnabled(live && !frozen);
+    mSave->setEnabled(frozen);
+    mLiveState->setVisible(live && !frozen);
+}
+
+void PhotoPage::showEvent(QShowEvent* event) {
+    WorkbenchPage::showEvent(event);
+    if (!mCameras) {
+        LookForCameras();
+    } else if (mLive && !mFeed) {
+        OpenCamera();
+    }
+}
+
+void PhotoPage::hideEvent(QHideEvent* event) {
+    WorkbenchPage::hideEvent(event);
+    mFeed.reset();
+}
+
+void PhotoPage::UseCameras(std::unique_ptr<Cameras> cameras) {
+    mCameraLookup->Stop();
+    StopCamera();
+    mCameras = std::move(cameras);
+    mCameras->WatchDevices([this] { mCameraChoice->List(mCameras->Devices()); });
+    mCameraChoice->List(mCameras->Devices());
+    mCameraChoice->Choose(Stored(kCameraKey, QString()).toString(),
+                          Stored(kCameraSizeKey, QSize()).toSize());
+    if (mCameraChoice->Device()) {
+        StartCamera();
+    }
+}
+
+void PhotoPage::LookForCameras() {
+    mCameraLookup->Start(
+        [this, files = ModuleFiles(kCameraModuleFile, ZORVANE_CAMERA_MODULE_BUILT)](
+            const std::stop_token& stop) -> std::optional<LatestSearch::Showing> {
+            const ModuleEntry entry = LoadModuleEntry(files, kCameraModuleEntry);
+            if (stop.stop_requested()) {
+                return std::nullopt;
+            }
+            return [this, entry] {
+                if (mCameras) {
+                    return;
+                }
+                if (entry.function == nullptr) {
+                    // Without the module the page has no camera, and says so; photos still work.
+                    mCameraChoice->List({});
+                    return;
+                }
+                using Entry = Cameras* (*)();
+                UseCameras(std::unique_ptr<Cameras>(reinterpret_cast<Entry>(entry.function)()));
+            };
+        });
+}
+
+void PhotoPage::CameraChosen() {
+    const auto device = mCameraChoice->Device();
+    Store(kCameraKey, device ? device->id : QString());
+    if (device) {
+        Store(kCameraSizeKey, mCameraChoice->Size());
+    }
+    StopCamera();
+    if (device) {
+        StartCamera();
+    }
+}
+
+void PhotoPage::StartCamera() {
+    mPhoto.reset();
+    mDirectionChosen = false;
+    mView->Clear();
+    ClearReading();
+    mName->setText(mCameraChoice->Device()->name);
+    // The reader's module loads first: the live picture is read from its first frame on.
+    mWork->Start([this, files = mModuleFiles](
+                     const std::stop_token& stop) -> std::optional<LatestSearch::Showing> {
+        const LoadedPhotoModule& loaded = LoadPhotoModule(files);
+        if (stop.stop_requested()) {
+            return std::nullopt;
+        }
+        return [this, loaded] {
+            if (loaded.module == nullptr) {
+                ShowRefusal(loaded.error);
+                return;
+            }
+            mModule = loaded.module;
+            mLive = std::make_unique<LiveReader>(
+                *mModule, [this](const LiveReader::Answer& answer) { ShowLive(answer); });
+            mLiveState->setText(kHoldStill);
+            if (isVisible()) {
+                OpenCamera();
+            }
+            UpdateControls();
+        };
+    });
+}
+
+void PhotoPage::OpenCamera() {
+    const auto device = mCameraChoice->Device();
+    if (!device || !mCameras) {
+        return;
+    }
+    mFeed = mCameras->Open(*device, mCameraChoice->Size(),
+                           {[this](const QImage& frame) { ShowFrame(frame); },
+                            [this](const QString& sentence) { CameraFailed(sentence); }});
+    if (!mFeed) {
+        CameraFailed(
+            QStringLiteral("The camera \u201c%1\u201d cannot be opened.").arg(device->name));
+    }
+}
+
+// Leaves the picture and the message as they are: a camera that failed says why.
+void PhotoPage::StopCamera() {
+    mFeed.reset();
+    mLive.reset();
+    mFrozen = QImage();
+    mLastFrame = QImage();
+    UpdateControls();
+}
+
+void PhotoPage::CameraFailed(const QString& sentence) {
+    StopCamera();
+    mCameraChoice->ChooseNone();
+    mMessage->setText(sentence);
+    emit readingShown();
+}
+
+void PhotoPage::ShowFrame(const QImage& frame) {
+    if (!mLive || !mFrozen.isNull()) {
+        return;
+    }
+    mLastFrame = frame;
+    mView->ShowFrame(frame);
+    mLive->Offer(frame);
+}
+
+void PhotoPage::ShowLive(const LiveReader::Answer& answer) {
+    const photo::PhotoResult& result = answer.result;
+    mResult = result;
+    if (result.body) {
+        mView->ShowEnds(result.body->ends, result.body->width);
+    } else {
+        mView->ClearBody();
+    }
+    mRows->Show(result.readings);
+    mMessage->setText(result.failure ? Text(mModule->failureText(*result.failure)) : QString());
+    // The line changes, and so a screen reader hears it, once when a part holds and once when it
+    // goes: the reading's words are those of the moment it held.
+    if (!answer.steadiness.steady) {
+        mLiveState->setText(kHoldStill);
+    } else if (answer.steadiness.newlySteady) {
+        mLiveState->setText(QStringLiteral("Steady: ") + ValueWords(result.readings.front()));
+    }
+    UpdateControls();
+    emit readingShown();
+}
+
+void PhotoPage::ToggleFreeze() {
+    if (mFrozen.isNull()) {
+        Freeze();
+    } else {
+        Unfreeze();
+    }
+}
+
+// The picture kept is the frame the shown reading was made from, so its marks fit it.
+void PhotoPage::Freeze() {
+    if (!mLive || !mFrozen.isNull()) {
+        return;
+    }
+    const std::optional<LiveReader::Answer> answer = mLive->Freeze();
+    mFrozen = answer ? answer->frame : mLastFrame;
+    if (mFrozen.isNull()) {
+        mLive->Unfreeze();
+        return;
+    }
+    mPhoto = std::make_shared<const photo::Photo>(PhotoOfPicture(mFrozen));
+    mDirectionChosen = false;
+    mView->SetPicture(mFrozen, mFrozen.size());
+    if (answer) {
+        ShowResult(answer->result, std::nullopt);
+    } else {
+        ReadAlong(std::nullopt, photo::ReadingDirection::Either);
+    }
+    UpdateControls();
+}
+
+void PhotoPage::Unfreeze() {
+    if (!mLive) {
+        return;
+    }
+    mWork->Stop();
+    mPhoto.reset();
+    mFrozen = QImage();
+    ClearReading();
+    mLiveState->setText(kHoldStill);
+    mLive->Unfreeze();
+    if (!mLastFrame.isNull()) {
+        mView->SetPicture(mLastFrame, mLastFrame.size());
+    }
+    UpdateControls();
+}
+
+void PhotoPage::SaveFrozen() {
+    if (mFrozen.isNull()) {
+        return;
+    }
+    const QString base = QStringLiteral("resistor-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const SavedPicture saved = SavePhoto(this, Settings(), mFrozen, base);
+    if (!saved.error.isEmpty()) {
+        mMessage->setText(saved.error);
+    }
 }
 
 QIcon PhotoPage::Icon() {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "iec_colour.h"
+#include "live_stream.h"
 #include "photo_view.h"
 #include "workbench_page.h"
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -19,7 +21,11 @@ struct Photo;
 
 namespace zorvane::workbench {
 
+class CameraChoice;
+class CameraFeed;
+class Cameras;
 class LatestSearch;
+class LiveReader;
 class ReadingRows;
 struct PhotoModule;
 struct PhotoSource;
@@ -29,12 +35,16 @@ struct TakenPhoto;
 // marked, and its likeliest readings as rows. The user moves the body's ends to read along
 // another line, reverses the reading, or takes a reading to the Colour Code page to correct it.
 // Photos are decoded and read on a worker thread; a new photo or a new line stops the reading
-// before it.
+// before it. A camera's live picture is read as it comes; the user freezes it to work on one
+// frame as on a photo, and saves that frame.
 class PhotoPage : public WorkbenchPage {
     Q_OBJECT
 
   public:
     PhotoPage(QSettings& settings, const QString& group);
+    ~PhotoPage() override;
+    PhotoPage(const PhotoPage&) = delete;
+    PhotoPage& operator=(const PhotoPage&) = delete;
 
     [[nodiscard]] static QIcon Icon();
 
@@ -42,6 +52,8 @@ class PhotoPage : public WorkbenchPage {
     void OpenFile(const QString& file);
     // Reads the photo on the clipboard: a picture, or a file copied in a file manager.
     void Paste();
+    // Takes its cameras from `cameras` rather than from the system's.
+    void UseCameras(std::unique_ptr<Cameras> cameras);
 
   signals:
     // The user takes these bands to the Colour Code page.
@@ -52,10 +64,24 @@ class PhotoPage : public WorkbenchPage {
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void ChooseFile();
     void Take(const PhotoSource& source);
+    void LookForCameras();
+    void CameraChosen();
+    void StartCamera();
+    void OpenCamera();
+    void StopCamera();
+    void CameraFailed(const QString& sentence);
+    void ShowFrame(const QImage& frame);
+    void ShowLive(const live::LiveAnswer<QImage>& answer);
+    void ToggleFreeze();
+    void Freeze();
+    void Unfreeze();
+    void SaveFrozen();
     void ShowPhoto(const TakenPhoto& taken);
     void ReadAlong(const std::optional<BodyEnds>& ends, photo::ReadingDirection direction);
     void ShowResult(const photo::PhotoResult& result, const std::optional<BodyEnds>& asked);
@@ -78,6 +104,18 @@ class PhotoPage : public WorkbenchPage {
     QProgressBar* mBusy = nullptr;
     QPushButton* mReverse = nullptr;
     QPushButton* mToCode = nullptr;
+    CameraChoice* mCameraChoice = nullptr;
+    QPushButton* mFreeze = nullptr;
+    QPushButton* mSave = nullptr;
+    QAction* mFreezeKey = nullptr;
+    QLabel* mLiveState = nullptr;
+    LatestSearch* mCameraLookup = nullptr;
+    std::unique_ptr<Cameras> mCameras;
+    std::unique_ptr<LiveReader> mLive;
+    // The camera runs while this lives: only while the page shows.
+    std::unique_ptr<CameraFeed> mFeed;
+    QImage mLastFrame;
+    QImage mFrozen;
     std::shared_ptr<const photo::Photo> mPhoto;
     std::optional<photo::PhotoResult> mResult;
     // Once the user has reversed a reading, moving an end keeps the direction chosen.

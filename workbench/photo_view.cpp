@@ -57,6 +57,23 @@ void PhotoView::Clear() {
     SetPicture({}, {});
 }
 
+void PhotoView::ShowFrame(const QImage& picture) {
+    if (picture.size() != mPhotoSize) {
+        SetPicture(picture, picture.size());
+        return;
+    }
+    mPicture = picture;
+    update();
+}
+
+void PhotoView::ClearBody() {
+    mEnds.reset();
+    mBands.clear();
+    mDragged.reset();
+    Describe();
+    update();
+}
+
 void PhotoView::ShowEnds(const BodyEnds& ends, double width) {
     mEnds = ends;
     mWidth = width;

@@ -27,7 +27,13 @@ class PhotoView : public QWidget {
     void SetPicture(const QImage& picture, QSize photoSize);
     // No photo, no body.
     void Clear();
+    // The next picture of a live camera: the body and its band marks stay until the next reading
+    // moves them. A picture of another size starts afresh.
+    void ShowFrame(const QImage& picture);
+    // No body and no marks over the picture.
+    void ClearBody();
     [[nodiscard]] bool HasPicture() const { return !mPicture.isNull(); }
+    [[nodiscard]] const QImage& Picture() const { return mPicture; }
 
     // The ends to drag, with the body's outline around them when `width` (photo pixels) is not
     // zero; the band marks go.

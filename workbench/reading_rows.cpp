@@ -34,11 +34,14 @@ QString SureText(double confidence) {
     return QStringLiteral("%1% sure").arg(percent);
 }
 
-QString ReadingWords(const photo::PhotoReading& reading) {
-    return QStringLiteral("%1, %2: %3, %4, %5")
+QString ValueWords(const photo::PhotoReading& reading) {
+    return QStringLiteral("%1, %2: %3, %4")
         .arg(Text(LetterNotation(reading.value)), Text(SpokenValue(reading.value)),
-             Text(BandWordsLine(reading.bands)), ToleranceCell(reading),
-             SureText(reading.confidence));
+             Text(BandWordsLine(reading.bands)), ToleranceCell(reading));
+}
+
+QString ReadingWords(const photo::PhotoReading& reading) {
+    return ValueWords(reading) + QStringLiteral(", ") + SureText(reading.confidence);
 }
 
 ReadingRows::ReadingRows(QWidget* parent) : QWidget(parent), mGroup(new QButtonGroup(this)) {

@@ -58,4 +58,7 @@ class ReadingRows : public QWidget {
 // ±5%, 93% sure".
 [[nodiscard]] QString ReadingWords(const photo::PhotoReading& reading);
 
+// The same without how sure the reader is: "4K7, 4.7 kΩ: yellow violet red gold, ±5%".
+[[nodiscard]] QString ValueWords(const photo::PhotoReading& reading);
+
 }  // namespace zorvane::workbench

@@ -57,8 +57,9 @@ prefix=$scratch/usr
 
 expect_program "$prefix/bin/zorvane"
 expect_program "$prefix/lib/zorvane/Zorvane"
-# The Photo page loads the photo reader from beside the program.
+# The Photo page loads the photo reader and the cameras from beside the program.
 expect_file "$prefix/lib/zorvane/modules/zorvane-photo-reader.so"
+expect_file "$prefix/lib/zorvane/modules/zorvane-camera.so"
 for picture in "${PICTURES[@]}"; do
     expect_file "$prefix/share/zorvane/$picture"
 done
