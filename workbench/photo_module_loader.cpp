@@ -13,7 +13,8 @@ namespace {
 using ModuleEntry = const PhotoModule* (*)();
 
 [[nodiscard]] LoadedPhotoModule Load(const QStringList& files) {
-    QString error = QStringLiteral("no file was given");
+    QString error =
+        QCoreApplication::translate("zorvane::workbench::PhotoModuleLoader", "no file was given");
     for (const QString& file : files) {
         QLibrary library(file);
         if (!library.load()) {
@@ -28,7 +29,9 @@ using ModuleEntry = const PhotoModule* (*)();
         }
         return {entry(), {}};
     }
-    return {nullptr, QStringLiteral("The photo reader cannot be loaded: %1.").arg(error)};
+    return {nullptr, QCoreApplication::translate("zorvane::workbench::PhotoModuleLoader",
+                                                 "The photo reader cannot be loaded: %1.")
+                         .arg(error)};
 }
 
 }  // namespace

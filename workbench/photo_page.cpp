@@ -33,7 +33,8 @@ namespace {
 const QString kFolderKey = QStringLiteral("folder");
 
 // Phones and cameras write their endings in capitals as often as not.
-const QString kPhotoFiles = QStringLiteral(
+constexpr char kPhotoFiles[] = QT_TRANSLATE_NOOP(
+    "zorvane::workbench::PhotoPage",
     "Photos (*.jpg *.jpeg *.png *.bmp *.webp *.tif *.tiff *.JPG *.JPEG *.PNG *.BMP *.WEBP *.TIF "
     "*.TIFF);;All files (*)");
 
@@ -51,20 +52,19 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     setAcceptDrops(true);
     mWork = new LatestSearch(this);
 
-    auto* open = new QPushButton(QStringLiteral("&Open..."), this);
+    auto* open = new QPushButton(tr("&Open..."), this);
     open->setObjectName(QStringLiteral("open"));
-    auto* paste = new QPushButton(QStringLiteral("&Paste"), this);
+    auto* paste = new QPushButton(tr("&Paste"), this);
     paste->setObjectName(QStringLiteral("paste"));
-    mReverse = new QPushButton(QStringLiteral("&Reverse"), this);
+    mReverse = new QPushButton(tr("&Reverse"), this);
     mReverse->setObjectName(QStringLiteral("reverse"));
-    mReverse->setToolTip(QStringLiteral("Read the bands from the other end"));
-    mToCode = new QPushButton(QStringLiteral("Open in &Colour Code"), this);
+    mReverse->setToolTip(tr("Read the bands from the other end"));
+    mToCode = new QPushButton(tr("Open in &Colour Code"), this);
     mToCode->setObjectName(QStringLiteral("toCode"));
-    mToCode->setToolTip(
-        QStringLiteral("Correct the chosen reading's bands on the Colour Code page"));
+    mToCode->setToolTip(tr("Correct the chosen reading's bands on the Colour Code page"));
     mBusy = new QProgressBar(this);
     mBusy->setObjectName(QStringLiteral("busy"));
-    mBusy->setAccessibleName(QStringLiteral("Reading"));
+    mBusy->setAccessibleName(tr("Reading"));
     // No range: the bar shows that a reading runs, not how far it is.
     mBusy->setRange(0, 0);
     mBusy->setMaximumWidth(120);
@@ -82,13 +82,12 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     mName->setObjectName(QStringLiteral("photoName"));
     mName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(Caption(QStringLiteral("P&hoto"), mView));
+    heading->addWidget(Caption(tr("P&hoto"), mView));
     heading->addWidget(mName, 1);
 
-    mHint = new QLabel(
-        QStringLiteral("Drag either end of the body to read along another line; in the photo, "
-                       "Space chooses an end and the arrow keys move it."),
-        this);
+    mHint = new QLabel(tr("Drag either end of the body to read along another line; in the photo, "
+                          "Space chooses an end and the arrow keys move it."),
+                       this);
     mHint->setObjectName(QStringLiteral("hint"));
     mHint->setWordWrap(true);
     mMessage = new QLabel(this);
@@ -123,9 +122,8 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
 }
 
 void PhotoPage::ChooseFile() {
-    const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open a Photo"),
-                                     Settings().value(Key(kFolderKey)).toString(), kPhotoFiles);
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Open a Photo"), Settings().value(Key(kFolderKey)).toString(), tr(kPhotoFiles));
     if (file.isEmpty()) {
         return;
     }
@@ -139,11 +137,10 @@ void PhotoPage::OpenFile(const QString& file) {
 
 void PhotoPage::Paste() {
     const QMimeData* offered = QApplication::clipboard()->mimeData();
-    const auto source = offered == nullptr
-                            ? std::nullopt
-                            : SourceIn(*offered, QStringLiteral("The pasted picture"));
+    const auto source =
+        offered == nullptr ? std::nullopt : SourceIn(*offered, tr("The pasted picture"));
     if (!source) {
-        mMessage->setText(QStringLiteral("The clipboard holds no picture."));
+        mMessage->setText(tr("The clipboard holds no picture."));
         return;
     }
     Take(*source);
@@ -156,7 +153,7 @@ void PhotoPage::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void PhotoPage::dropEvent(QDropEvent* event) {
-    if (const auto source = SourceIn(*event->mimeData(), QStringLiteral("The dropped picture"))) {
+    if (const auto source = SourceIn(*event->mimeData(), tr("The dropped picture"))) {
         event->acceptProposedAction();
         Take(*source);
     }
