@@ -16,7 +16,7 @@ constexpr TColor kBackground = 0xFFFF80;
 
 AboutBox::AboutBox(QWidget* mainWindow) : SideWindow(mainWindow) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(SansSerifFont(11));
     SetOuterSize(229, 195);
     setAutoFillBackground(true);
@@ -24,10 +24,9 @@ AboutBox::AboutBox(QWidget* mainWindow) : SideWindow(mainWindow) {
     background.setColor(QPalette::Window, ToQColor(kBackground));
     setPalette(background);
 
-    auto* text = new QLabel(
-        QStringLiteral("Zorvane, by the Zorvane developers, is offered free of charge to "
-                       "members and prospective members of the electronics club."),
-        this);
+    auto* text = new QLabel(tr("Zorvane, by the Zorvane developers, is offered free of charge to "
+                               "members and prospective members of the electronics club."),
+                            this);
     text->setObjectName(QStringLiteral("Label1"));
     text->setGeometry(15, 4, 187, 114);
     text->setFont(ArialFont(16, FontStyle::Bold));

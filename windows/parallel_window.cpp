@@ -73,7 +73,7 @@ void FilterEntryBox(QLineEdit* edit) {
 
 ParallelWindow::ParallelWindow(QWidget* mainWindow) : SideWindow(mainWindow) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("RESISTORS IN PARALLEL"));
+    setWindowTitle(tr("RESISTORS IN PARALLEL"));
     setFont(ArialFont(11));
     SetOuterSize(623, 334);
 
@@ -85,14 +85,12 @@ ParallelWindow::ParallelWindow(QWidget* mainWindow) : SideWindow(mainWindow) {
     AddBevel(this, QStringLiteral("Bevel4"), {272, 83, 3, 146});
     AddBevel(this, QStringLiteral("Bevel3"), {208, 227, 68, 3});
 
-    AddLabel(this, QStringLiteral("Label1"), QStringLiteral("RX = 1 / (1/R1 + 1/R2 + 1/R3 etc.)"),
+    AddLabel(this, QStringLiteral("Label1"), tr("RX = 1 / (1/R1 + 1/R2 + 1/R3 etc.)"),
              {288, 91, 323, 24}, 21);
-    AddLabel(this, QStringLiteral("Label2"), QStringLiteral("FOR MULTIPLE RESISTORS"),
-             {357, 67, 175, 16}, 13);
-    AddLabel(this, QStringLiteral("Label3"), QStringLiteral("RX = (R1 x R2) / (R1 + R2)"),
-             {317, 32, 255, 24}, 21);
-    AddLabel(this, QStringLiteral("Label4"), QStringLiteral("FOR TWO RESISTORS ONLY"),
-             {354, 8, 180, 16}, 13);
+    AddLabel(this, QStringLiteral("Label2"), tr("FOR MULTIPLE RESISTORS"), {357, 67, 175, 16}, 13);
+    AddLabel(this, QStringLiteral("Label3"), tr("RX = (R1 x R2) / (R1 + R2)"), {317, 32, 255, 24},
+             21);
+    AddLabel(this, QStringLiteral("Label4"), tr("FOR TWO RESISTORS ONLY"), {354, 8, 180, 16}, 13);
     AddLabel(this, QStringLiteral("Label5"), QStringLiteral("R1"), {13, 72, 27, 24}, 21);
     AddLabel(this, QStringLiteral("Label6"), QStringLiteral("R2"), {13, 144, 27, 24}, 21);
     AddLabel(this, QStringLiteral("Label7"), QStringLiteral("R3"), {13, 216, 27, 24}, 21);

@@ -41,8 +41,8 @@ void SideWindow::SetOuterSize(int width, int height) {
 }
 
 QPushButton* SideWindow::AddCloseButton(const QRect& geometry, const QFont& font) {
-    auto* button = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                   QStringLiteral("&Close"), this);
+    auto* button =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this);
     button->setObjectName(QStringLiteral("BitBtn1"));
     button->setGeometry(geometry);
     button->setFont(font);

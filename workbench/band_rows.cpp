@@ -14,7 +14,7 @@ BandRows::BandRows(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int band = 0; band < kMostBands; ++band) {
         const QString number = QString::number(band + 1);
-        mLabels[band] = new QLabel(QStringLiteral("Band &") + number, this);
+        mLabels[band] = new QLabel(tr("Band &%1").arg(number), this);
         mCombos[band] = new ColourCombo(this);
         mCombos[band]->setObjectName(QStringLiteral("band") + number);
         mLabels[band]->setBuddy(mCombos[band]);

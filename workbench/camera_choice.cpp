@@ -42,9 +42,9 @@ CameraChoice::CameraChoice(QWidget* parent) : QWidget(parent) {
     mCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     mSize = new QComboBox(this);
     mSize->setObjectName(QStringLiteral("cameraSize"));
-    auto* cameraCaption = new QLabel(QStringLiteral("C&amera"), this);
+    auto* cameraCaption = new QLabel(tr("C&amera"), this);
     cameraCaption->setBuddy(mCamera);
-    auto* sizeCaption = new QLabel(QStringLiteral("Si&ze"), this);
+    auto* sizeCaption = new QLabel(tr("Si&ze"), this);
     sizeCaption->setBuddy(mSize);
 
     auto* layout = new QHBoxLayout(this);
@@ -71,9 +71,9 @@ void CameraChoice::List(const QList<CameraDevice>& devices) {
         const QSignalBlocker blocker(mCamera);
         mCamera->clear();
         if (devices.isEmpty()) {
-            mCamera->addItem(QStringLiteral("No camera found"));
+            mCamera->addItem(tr("No camera found"));
         } else {
-            mCamera->addItem(QStringLiteral("Off"));
+            mCamera->addItem(tr("Off"));
             for (const CameraDevice& device : devices) {
                 mCamera->addItem(device.name, device.id);
             }

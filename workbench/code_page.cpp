@@ -76,11 +76,11 @@ CodePage::CodePage(QSettings& settings, const QString& group) : WorkbenchPage(se
 void CodePage::BuildInputs() {
     mValue = new QLineEdit(this);
     mValue->setObjectName(QStringLiteral("value"));
-    mValue->setPlaceholderText(QStringLiteral("4K7, 4.7k, 4700 or 4.7 kΩ"));
+    mValue->setPlaceholderText(tr("4K7, 4.7k, 4700 or 4.7 kΩ"));
     mValue->installEventFilter(this);
     mBands = new QComboBox(this);
     mBands->setObjectName(QStringLiteral("bands"));
-    mBands->addItem(QStringLiteral("Auto"), kAutoBands);
+    mBands->addItem(tr("Auto"), kAutoBands);
     for (const int count : {1, 3, 4, 5, 6}) {
         mBands->addItem(QString::number(count), count);
     }
@@ -90,10 +90,10 @@ void CodePage::BuildInputs() {
     mCoefficient->setObjectName(QStringLiteral("coefficient"));
     // The two body buttons are one choice, named as such for a screen reader.
     auto* bodyChoice = new QWidget(this);
-    bodyChoice->setAccessibleName(QStringLiteral("Body"));
-    mNeutral = new QRadioButton(QStringLiteral("&Neutral"), bodyChoice);
+    bodyChoice->setAccessibleName(tr("Body"));
+    mNeutral = new QRadioButton(tr("&Neutral"), bodyChoice);
     mNeutral->setObjectName(QStringLiteral("neutral"));
-    mBlue = new QRadioButton(QStringLiteral("B&lue"), bodyChoice);
+    mBlue = new QRadioButton(tr("B&lue"), bodyChoice);
     mBlue->setObjectName(QStringLiteral("blue"));
 
     auto* body = new QHBoxLayout(bodyChoice);
@@ -104,11 +104,11 @@ void CodePage::BuildInputs() {
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     mValue->setMinimumWidth(mValue->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
-    form->addRow(Caption(QStringLiteral("&Value"), mValue), mValue);
-    form->addRow(Caption(QStringLiteral("&Bands"), mBands), mBands);
-    form->addRow(Caption(QStringLiteral("&Tolerance"), mTolerance), mTolerance);
-    form->addRow(Caption(QStringLiteral("Temperature co&efficient"), mCoefficient), mCoefficient);
-    form->addRow(QStringLiteral("Body"), bodyChoice);
+    form->addRow(Caption(tr("&Value"), mValue), mValue);
+    form->addRow(Caption(tr("&Bands"), mBands), mBands);
+    form->addRow(Caption(tr("&Tolerance"), mTolerance), mTolerance);
+    form->addRow(Caption(tr("Temperature co&efficient"), mCoefficient), mCoefficient);
+    form->addRow(tr("Body"), bodyChoice);
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
 
     connect(mValue, &QLineEdit::textChanged, this, &CodePage::InputsChanged);
@@ -121,7 +121,7 @@ void CodePage::BuildInputs() {
 void CodePage::BuildResults() {
     mArt = new ArtView(this);
     mArt->setObjectName(QStringLiteral("art"));
-    mArt->setAccessibleName(QStringLiteral("Picture"));
+    mArt->setAccessibleName(tr("Picture"));
     mRows = new BandRows(this);
     mSpoken = new QLabel(this);
     mSpoken->setObjectName(QStringLiteral("spoken"));
@@ -135,15 +135,15 @@ void CodePage::BuildResults() {
     mMessage = new QLabel(this);
     mMessage->setObjectName(QStringLiteral("message"));
     mMessage->setWordWrap(true);
-    mCopy = new QPushButton(QStringLiteral("&Copy"), this);
+    mCopy = new QPushButton(tr("&Copy"), this);
     mCopy->setObjectName(QStringLiteral("copy"));
-    mSave = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    mSave = new QPushButton(tr("&Save Picture..."), this);
     mSave->setObjectName(QStringLiteral("save"));
 
     auto* texts = new QFormLayout;
-    texts->addRow(Caption(QStringLiteral("Reads as"), mSpoken), mSpoken);
-    texts->addRow(Caption(QStringLiteral("Letter notation"), mLetters), mLetters);
-    texts->addRow(Caption(QStringLiteral("Tolerance range"), mRange), mRange);
+    texts->addRow(Caption(tr("Reads as"), mSpoken), mSpoken);
+    texts->addRow(Caption(tr("Letter notation"), mLetters), mLetters);
+    texts->addRow(Caption(tr("Tolerance range"), mRange), mRange);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mCopy);
     buttons->addWidget(mSave);
@@ -196,18 +196,18 @@ void CodePage::FillTolerances() {
     mTolerance->clear();
     const int bands = mBands->currentData().toInt();
     if (bands == 1) {
-        mTolerance->addItem(QStringLiteral("None"));
+        mTolerance->addItem(tr("None"));
     } else if (bands == 3) {
-        mTolerance->addItem(QStringLiteral("±20% (no band)"), kNoBandTolerance);
+        mTolerance->addItem(tr("±20% (no band)"), kNoBandTolerance);
     } else {
         if (bands == kAutoBands) {
-            mTolerance->addItem(QStringLiteral("Default"));
+            mTolerance->addItem(tr("Default"));
         }
         for (const double percent : BandTolerances()) {
             mTolerance->addItem(Text(ToleranceBandText(percent)), percent);
         }
         if (bands == kAutoBands) {
-            mTolerance->addItem(QStringLiteral("±20% (no band)"), kNoBandTolerance);
+            mTolerance->addItem(tr("±20% (no band)"), kNoBandTolerance);
         }
     }
     mTolerance->setEnabled(bands != 1 && bands != 3);
@@ -223,7 +223,7 @@ void CodePage::FillCoefficients() {
                                            : std::nullopt;
     const QSignalBlocker blocker(mCoefficient);
     mCoefficient->clear();
-    mCoefficient->addItem(QStringLiteral("None"));
+    mCoefficient->addItem(tr("None"));
     const int bands = mBands->currentData().toInt();
     const bool shown = bands == kAutoBands || bands == 6;
     if (shown) {
@@ -302,7 +302,7 @@ void CodePage::FollowBands(const std::vector<IecColour>& bands) {
         // The colours now stand for a part of that many bands: the inputs follow them.
         const QSignalBlocker blockValue(mValue);
         const QSignalBlocker blockBands(mBands);
-        mValue->setText(Text(LetterNotation(code.value)));
+        mValue->setText(PlainText(LetterNotation(code.value)));
         mBands->setCurrentIndex(mBands->findData(static_cast<int>(code.bands.size())));
         FillTolerances();
         FillCoefficients();
@@ -326,7 +326,7 @@ void CodePage::ShowCode(const ResistorCode& code) {
     mRows->Show(code);
     const art::BodyStyle body = mBlue->isChecked() ? art::BodyStyle::Blue : art::BodyStyle::Neutral;
     mArt->SetArt(art::ResistorArt(BandPaints(code.bands), body));
-    mArt->setAccessibleDescription(Text(BandWordsLine(code.bands)));
+    mArt->setAccessibleDescription(ColourWordsText(BandWordsLine(code.bands)));
     mSpoken->setText(Text(SpokenValue(code.value)));
     mLetters->setText(Text(LetterNotation(code.value)));
     mRange->setText(Text(ToleranceRangeText(code).value_or(kNoTolerance)));
@@ -361,7 +361,7 @@ void CodePage::CopyLine() {
     if (mCode->tcrPpm) {
         line += " " + TcrText(*mCode->tcrPpm);
     }
-    QApplication::clipboard()->setText(Text(line));
+    QApplication::clipboard()->setText(PlainText(line));
 }
 
 void CodePage::SavePictureAs() {
@@ -371,7 +371,7 @@ void CodePage::SavePictureAs() {
     const art::BodyStyle body = mBlue->isChecked() ? art::BodyStyle::Blue : art::BodyStyle::Neutral;
     const SavedPicture saved =
         SavePicture(this, Settings(), art::ResistorArt(BandPaints(mCode->bands), body),
-                    Text(LetterNotation(mCode->value)));
+                    PlainText(LetterNotation(mCode->value)));
     mMessage->setText(saved.error);
 }
 

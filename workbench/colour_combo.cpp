@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "colour_swatch.h"
+#include "library_text.h"
 
 namespace zorvane::workbench {
 
@@ -19,8 +20,7 @@ void ColourCombo::SetColours(std::span<const IecColour> colours) {
     const QSignalBlocker blocker(this);
     clear();
     for (const IecColour colour : colours) {
-        addItem(SwatchIcon(colour), QString::fromStdString(ColourName(colour)),
-                static_cast<int>(colour));
+        addItem(SwatchIcon(colour), LibraryText(ColourName(colour)), static_cast<int>(colour));
     }
     if (current) {
         SetColour(*current);

@@ -40,6 +40,7 @@ const QString kMostKey = QStringLiteral("most");
 const QString kStockKey = QStringLiteral("stock");
 
 // The choice of parts that stands for the user's stock list, after the series.
+// Stored in the settings in English, whatever the language shown.
 const QString kMyStock = QStringLiteral("My stock");
 constexpr int kStockChoice = -1;
 
@@ -53,32 +54,32 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
 
     mTarget = new QLineEdit(this);
     mTarget->setObjectName(QStringLiteral("target"));
-    mTarget->setPlaceholderText(QStringLiteral("1K234, 1.234k or 1234"));
+    mTarget->setPlaceholderText(tr("1K234, 1.234k or 1234"));
     mTarget->setMinimumWidth(mTarget->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
     mParts = new QComboBox(this);
     mParts->setObjectName(QStringLiteral("parts"));
     for (const ESeries series : kAllESeries) {
         mParts->addItem(SeriesText(series), static_cast<int>(series));
     }
-    mParts->addItem(kMyStock, kStockChoice);
+    mParts->addItem(tr("My stock"), kStockChoice);
     mMost = new QSpinBox(this);
     mMost->setObjectName(QStringLiteral("most"));
     mMost->setRange(1, kMaxNetworkParts);
-    mMost->setSuffix(QStringLiteral(" parts"));
+    mMost->setSuffix(tr(" parts"));
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(Caption(QStringLiteral("&Target"), mTarget), mTarget);
-    form->addRow(Caption(QStringLiteral("&Parts from"), mParts), mParts);
-    form->addRow(Caption(QStringLiteral("At &most"), mMost), mMost);
+    form->addRow(Caption(tr("&Target"), mTarget), mTarget);
+    form->addRow(Caption(tr("&Parts from"), mParts), mParts);
+    form->addRow(Caption(tr("At &most"), mMost), mMost);
 
     mStockBox = new QWidget(this);
     mStock = new QPlainTextEdit(mStockBox);
     mStock->setObjectName(QStringLiteral("stock"));
-    mStock->setPlaceholderText(QStringLiteral("One value a line: 4K7, 4.7k or 4700 # a comment"));
+    mStock->setPlaceholderText(tr("One value a line: 4K7, 4.7k or 4700 # a comment"));
     mStock->setTabChangesFocus(true);
-    auto* load = new QPushButton(QStringLiteral("&Load..."), mStockBox);
+    auto* load = new QPushButton(tr("&Load..."), mStockBox);
     load->setObjectName(QStringLiteral("load"));
-    auto* save = new QPushButton(QStringLiteral("Sa&ve..."), mStockBox);
+    auto* save = new QPushButton(tr("Sa&ve..."), mStockBox);
     save->setObjectName(QStringLiteral("save"));
     mStockMessage = new QLabel(mStockBox);
     mStockMessage->setObjectName(QStringLiteral("stockMessage"));
@@ -89,7 +90,7 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
     stockButtons->addStretch();
     auto* stockGrid = new QGridLayout(mStockBox);
     stockGrid->setContentsMargins(0, 0, 0, 0);
-    stockGrid->addWidget(Caption(QStringLiteral("&Stock list"), mStock), 0, 0, 1, 2);
+    stockGrid->addWidget(Caption(tr("&Stock list"), mStock), 0, 0, 1, 2);
     stockGrid->addWidget(mStock, 1, 0);
     stockGrid->addLayout(stockButtons, 1, 1);
     stockGrid->addWidget(mStockMessage, 2, 0, 1, 2);
@@ -101,7 +102,7 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
     mResultsFor->setObjectName(QStringLiteral("resultsFor"));
     mBusy = new QProgressBar(this);
     mBusy->setObjectName(QStringLiteral("busy"));
-    mBusy->setAccessibleName(QStringLiteral("Searching"));
+    mBusy->setAccessibleName(tr("Searching"));
     // No range: the bar shows that a search runs, not how far it is.
     mBusy->setRange(0, 0);
     mBusy->setMaximumWidth(120);
@@ -127,7 +128,7 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
         row.error->setObjectName(QStringLiteral("error") + number);
         row.error->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.exact = new QLabel(this);
-        row.exact->setObjectName(QStringLiteral("exact") + number);
+        row.exact->setObjectName(tr("exact") + number);
         row.parts = new NetworkPartsView(this);
         row.parts->setObjectName(QStringLiteral("parts") + number);
         for (QLabel* label : {row.network, row.value, row.error, row.exact}) {
@@ -145,7 +146,7 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
     }
     grid->setColumnStretch(1, 1);
 
-    mCopy = new QPushButton(QStringLiteral("&Copy"), this);
+    mCopy = new QPushButton(tr("&Copy"), this);
     mCopy->setObjectName(QStringLiteral("copy"));
     mCopy->setEnabled(false);
     auto* buttons = new QHBoxLayout;
@@ -167,7 +168,8 @@ CombinationsPage::CombinationsPage(QSettings& settings, const QString& group)
 
     mTarget->setText(Stored(kTargetKey, QStringLiteral("1K234")).toString());
     const QString parts = Stored(kPartsKey, QStringLiteral("E24")).toString();
-    mParts->setCurrentIndex(std::max(0, mParts->findText(parts)));
+    mParts->setCurrentIndex(
+        std::max(0, parts == kMyStock ? mParts->findData(kStockChoice) : mParts->findText(parts)));
     mMost->setValue(Stored(kMostKey, kDefaultMost).toInt());
     mStock->setPlainText(Stored(kStockKey, QString()).toString());
 
@@ -194,7 +196,7 @@ std::optional<ESeries> CombinationsPage::ChosenSeries() const {
 void CombinationsPage::InputsChanged() {
     const std::optional<ESeries> series = ChosenSeries();
     Store(kTargetKey, mTarget->text());
-    Store(kPartsKey, mParts->currentText());
+    Store(kPartsKey, series ? mParts->currentText() : kMyStock);
     Store(kMostKey, mMost->value());
     Store(kStockKey, mStock->toPlainText());
     mStockBox->setVisible(!series);
@@ -245,7 +247,7 @@ void CombinationsPage::InputsChanged() {
 void CombinationsPage::ShowRows(Milliohms target, const std::vector<Combination>& found,
                                 std::optional<ESeries> series) {
     ClearRows();
-    mResultsFor->setText(QStringLiteral("Nearest networks for ") + Text(LetterNotation(target)));
+    mResultsFor->setText(tr("Nearest networks for ") + Text(LetterNotation(target)));
     for (std::size_t at = 0; at < found.size() && at < mRows.size(); ++at) {
         const Combination& combination = found[at];
         Row& row = mRows[at];
@@ -253,9 +255,9 @@ void CombinationsPage::ShowRows(Milliohms target, const std::vector<Combination>
         row.network->setText(Text(NetworkText(combination.network)));
         row.value->setText(QStringLiteral("= ") + Text(ResistanceText(combination.resistance)));
         row.error->setText(Text(SignedPercentText(combination.relativeError)));
-        row.exact->setText(combination.exact ? QStringLiteral("exact") : QString());
+        row.exact->setText(combination.exact ? tr("exact") : QString());
         row.parts->Show(combination.network, series);
-        mLines << Text(CombinationLine(combination, series));
+        mLines << PlainText(CombinationLine(combination, series));
     }
     mCopy->setEnabled(!mLines.isEmpty());
     emit rowsShown();
@@ -274,8 +276,8 @@ void CombinationsPage::ClearRows() {
 }
 
 void CombinationsPage::LoadStock() {
-    const ListFileResult loaded = LoadListFile(this, Settings(), Key(QStringLiteral("stockFolder")),
-                                               QStringLiteral("Load Stock List"));
+    const ListFileResult loaded =
+        LoadListFile(this, Settings(), Key(QStringLiteral("stockFolder")), tr("Load Stock List"));
     if (loaded.done) {
         mStock->setPlainText(loaded.text);
     }
@@ -283,9 +285,9 @@ void CombinationsPage::LoadStock() {
 }
 
 void CombinationsPage::SaveStock() {
-    const ListFileResult saved = SaveListFile(this, Settings(), Key(QStringLiteral("stockFolder")),
-                                              QStringLiteral("Save Stock List"),
-                                              QStringLiteral("stock.txt"), mStock->toPlainText());
+    const ListFileResult saved =
+        SaveListFile(this, Settings(), Key(QStringLiteral("stockFolder")), tr("Save Stock List"),
+                     QStringLiteral("stock.txt"), mStock->toPlainText());
     mStockMessage->setText(saved.error);
 }
 

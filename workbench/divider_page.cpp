@@ -40,8 +40,9 @@ const QString kImpedanceKey = QStringLiteral("impedance");
 const QString kSpreadKey = QStringLiteral("spread");
 
 constexpr std::array<const char*, 2> kAnswerNames = {"one", "two"};
-constexpr std::array<const char*, 2> kAnswerHeadings = {"One part per leg",
-                                                        "Up to two parts per leg"};
+constexpr std::array<const char*, 2> kAnswerHeadings = {
+    QT_TRANSLATE_NOOP("zorvane::workbench::DividerPage", "One part per leg"),
+    QT_TRANSLATE_NOOP("zorvane::workbench::DividerPage", "Up to two parts per leg")};
 
 constexpr double kDefaultSpread = 2;
 constexpr double kLargestSpread = 1000;
@@ -66,9 +67,9 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
     : WorkbenchPage(settings, group) {
     mSearch = new LatestSearch(this);
 
-    mByRatio = new QRadioButton(QStringLiteral("A ratio &wanted"), this);
+    mByRatio = new QRadioButton(tr("A ratio &wanted"), this);
     mByRatio->setObjectName(QStringLiteral("byRatio"));
-    mByVoltages = new QRadioButton(QStringLiteral("&Voltages given"), this);
+    mByVoltages = new QRadioButton(tr("&Voltages given"), this);
     mByVoltages->setObjectName(QStringLiteral("byVoltages"));
     auto* modes = new QButtonGroup(this);
     modes->addButton(mByRatio);
@@ -103,19 +104,19 @@ DividerPage::DividerPage(QSettings& settings, const QString& group)
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(modeRow);
-    form->addRow(Caption(QStringLiteral("&Ratio"), mRatio), mRatio);
-    form->addRow(Caption(QStringLiteral("V&in"), mVin), mVin);
-    form->addRow(Caption(QStringLiteral("V&out"), mVout), mVout);
-    form->addRow(Caption(QStringLiteral("&Series"), mSeries), mSeries);
-    form->addRow(Caption(QStringLiteral("&Impedance"), mImpedance), mImpedance);
-    form->addRow(Caption(QStringLiteral("S&pread"), mSpread), mSpread);
+    form->addRow(Caption(tr("&Ratio"), mRatio), mRatio);
+    form->addRow(Caption(tr("V&in"), mVin), mVin);
+    form->addRow(Caption(tr("V&out"), mVout), mVout);
+    form->addRow(Caption(tr("&Series"), mSeries), mSeries);
+    form->addRow(Caption(tr("&Impedance"), mImpedance), mImpedance);
+    form->addRow(Caption(tr("S&pread"), mSpread), mSpread);
 
     auto* grid = new QGridLayout;
     int line = 0;
     for (std::size_t at = 0; at < mAnswers.size(); ++at) {
         const QString name = QString::fromLatin1(kAnswerNames[at]);
         Answer& answer = mAnswers[at];
-        auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(kAnswerHeadings[at]), this);
+        auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(tr(kAnswerHeadings[at])), this);
         grid->addWidget(heading, line++, 0, 1, 3);
         const auto addLeg = [&](Leg& leg, const QString& legName) {
             leg.network = new QLabel(this);
@@ -192,8 +193,7 @@ std::optional<std::pair<ExactValue, std::optional<ExactValue>>> DividerPage::Goa
     if (mByRatio->isChecked()) {
         const auto ratio = Number(mRatio);
         if (!ratio) {
-            mMessage->setText(
-                QStringLiteral("The ratio is a number between 0 and 1, such as 0.66."));
+            mMessage->setText(tr("The ratio is a number between 0 and 1, such as 0.66."));
             return std::nullopt;
         }
         if (const auto refused = RatioRefusal(ratio->value)) {
@@ -205,7 +205,7 @@ std::optional<std::pair<ExactValue, std::optional<ExactValue>>> DividerPage::Goa
     const auto vin = Number(mVin);
     const auto vout = Number(mVout);
     if (!vin || !vout) {
-        mMessage->setText(QStringLiteral("Vin and Vout are voltages, such as 5 and 3.3."));
+        mMessage->setText(tr("Vin and Vout are voltages, such as 5 and 3.3."));
         return std::nullopt;
     }
     if (const auto refused = VoltagesRefusal(vin->value, vout->value)) {
@@ -244,7 +244,7 @@ void DividerPage::InputsChanged() {
         return;
     }
     if (impedance <= 0) {
-        mMessage->setText(QStringLiteral("The impedance must be a resistance above 0 ohm."));
+        mMessage->setText(tr("The impedance must be a resistance above 0 ohm."));
         return;
     }
     const DividerAim aim{goal->first, impedance, ExactSpread(mSpread)};
@@ -279,21 +279,20 @@ void DividerPage::ShowAnswer(Answer& answer, const std::optional<Divider>& found
                              const DividerAim& aim, ESeries series,
                              const std::optional<ExactValue>& vin) {
     if (!found) {
-        answer.reached->setText(QStringLiteral("None keeps R1 + R2 ") + Text(SpreadText(aim)));
+        answer.reached->setText(tr("None keeps R1 + R2 ") + Text(SpreadText(aim)));
         return;
     }
     answer.top.network->setText(Text(NetworkText(found->top)));
     answer.top.parts->Show(found->top, series);
     answer.bottom.network->setText(Text(NetworkText(found->bottom)));
     answer.bottom.parts->Show(found->bottom, series);
-    answer.reached->setText(
-        vin ? QStringLiteral("Vout %1 V").arg(Text(ReachedText(found->ratio * *vin)))
-            : QStringLiteral("Ratio %1").arg(Text(ReachedText(found->ratio))));
+    answer.reached->setText(vin ? tr("Vout %1 V").arg(Text(ReachedText(found->ratio * *vin)))
+                                : tr("Ratio %1").arg(Text(ReachedText(found->ratio))));
     answer.error->setText(Text(SignedPercentText(found->relativeError)));
     if (vin) {
         const DividerPower power = PowerOf(*found, *vin);
         answer.power->setText(
-            QStringLiteral("Power: R1 %1; R2 %2")
+            tr("Power: R1 %1; R2 %2")
                 .arg(Text(LegPowerText(power.top)), Text(LegPowerText(power.bottom))));
     }
 }

@@ -6,9 +6,8 @@
 namespace zorvane::workbench {
 
 DividerSchematic::DividerSchematic(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Divider schematic"));
-    setAccessibleDescription(
-        QStringLiteral("Vin at the top, R1, the Vout tap, R2, ground at the bottom"));
+    setAccessibleName(tr("Divider schematic"));
+    setAccessibleDescription(tr("Vin at the top, R1, the Vout tap, R2, ground at the bottom"));
 }
 
 QSize DividerSchematic::sizeHint() const {

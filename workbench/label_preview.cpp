@@ -16,7 +16,7 @@ constexpr int kMargin = 6;
 
 LabelPreview::LabelPreview(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Page preview"));
+    setAccessibleName(tr("Page preview"));
 }
 
 void LabelPreview::Show(const art::LabelSheet& sheet, std::vector<art::LabelContent> labels,

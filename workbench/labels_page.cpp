@@ -46,6 +46,7 @@ const QString kPdfFolderKey = QStringLiteral("pdfFolder");
 const QString kPdfName = QStringLiteral("labels.pdf");
 
 // The choice of values that stands for the list kept on the page, after the series.
+// Stored in the settings in English, whatever the language shown.
 const QString kValuesList = QStringLiteral("Values list");
 constexpr int kListChoice = -1;
 // Bands as the series or the value asks, as `labels` gives them without --bands.
@@ -57,22 +58,26 @@ constexpr int kOwnBands = 0;
 
 // "85 labels on 5 pages", "1 label on 1 page".
 [[nodiscard]] QString Summary(std::size_t labels, int pages) {
-    return QStringLiteral("%1 %2 on %3 %4")
-        .arg(labels)
-        .arg(labels == 1 ? QStringLiteral("label") : QStringLiteral("labels"))
-        .arg(pages)
-        .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+    if (labels == 1) {
+        return LabelsPage::tr("1 label on 1 page");
+    }
+    return pages == 1 ? LabelsPage::tr("%1 labels on 1 page").arg(labels)
+                      : LabelsPage::tr("%1 labels on %2 pages").arg(labels).arg(pages);
 }
 
 // Why the labels are fewer than the values listed: "2 values of the list lie outside From and
 // To, 1 Ω to 10 MΩ, and are left out."
 [[nodiscard]] QString LeftOutSentence(const DrawerLabelRun& run) {
-    return QStringLiteral("%1 of the list %2 outside From and To, %3 to %4, and %5 left out.")
-        .arg(run.leftOut == 1 ? QStringLiteral("1 value")
-                              : QStringLiteral("%1 values").arg(run.leftOut),
-             run.leftOut == 1 ? QStringLiteral("lies") : QStringLiteral("lie"),
-             Text(SpokenValue(run.first)), Text(SpokenValue(run.last)),
-             run.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    const QString first = Text(SpokenValue(run.first));
+    const QString last = Text(SpokenValue(run.last));
+    if (run.leftOut == 1) {
+        return LabelsPage::tr(
+                   "1 value of the list lies outside From and To, %1 to %2, and is left out.")
+            .arg(first, last);
+    }
+    return LabelsPage::tr(
+               "%1 values of the list lie outside From and To, %2 to %3, and are left out.")
+        .arg(QString::number(run.leftOut), first, last);
 }
 
 // A bound typed into --from or --to's field; nothing when the field is empty.
@@ -91,14 +96,14 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     for (const ESeries series : kAllESeries) {
         mSource->addItem(Latin1(SeriesName(series)), static_cast<int>(series));
     }
-    mSource->addItem(kValuesList, kListChoice);
+    mSource->addItem(tr("Values list"), kListChoice);
     mFrom = new QLineEdit(this);
     mFrom->setObjectName(QStringLiteral("from"));
     mTo = new QLineEdit(this);
     mTo->setObjectName(QStringLiteral("to"));
     mBands = new QComboBox(this);
     mBands->setObjectName(QStringLiteral("bands"));
-    mBands->addItem(QStringLiteral("Auto"), kOwnBands);
+    mBands->addItem(tr("Auto"), kOwnBands);
     mBands->addItem(QStringLiteral("4"), 4);
     mBands->addItem(QStringLiteral("5"), 5);
     mSheet = new QComboBox(this);
@@ -111,21 +116,21 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(Caption(QStringLiteral("&Values"), mSource), mSource);
-    form->addRow(Caption(QStringLiteral("&From"), mFrom), mFrom);
-    form->addRow(Caption(QStringLiteral("&To"), mTo), mTo);
-    form->addRow(Caption(QStringLiteral("&Bands"), mBands), mBands);
-    form->addRow(Caption(QStringLiteral("S&heet"), mSheet), mSheet);
-    form->addRow(Caption(QStringLiteral("&Offset"), mOffset), mOffset);
+    form->addRow(Caption(tr("&Values"), mSource), mSource);
+    form->addRow(Caption(tr("&From"), mFrom), mFrom);
+    form->addRow(Caption(tr("&To"), mTo), mTo);
+    form->addRow(Caption(tr("&Bands"), mBands), mBands);
+    form->addRow(Caption(tr("S&heet"), mSheet), mSheet);
+    form->addRow(Caption(tr("&Offset"), mOffset), mOffset);
 
     mValuesBox = new QWidget(this);
     mValues = new QPlainTextEdit(mValuesBox);
     mValues->setObjectName(QStringLiteral("list"));
-    mValues->setPlaceholderText(QStringLiteral("One value a line: 4K7, 4.7k or 4700 # a comment"));
+    mValues->setPlaceholderText(tr("One value a line: 4K7, 4.7k or 4700 # a comment"));
     mValues->setTabChangesFocus(true);
-    auto* load = new QPushButton(QStringLiteral("&Load..."), mValuesBox);
+    auto* load = new QPushButton(tr("&Load..."), mValuesBox);
     load->setObjectName(QStringLiteral("load"));
-    auto* save = new QPushButton(QStringLiteral("Sa&ve..."), mValuesBox);
+    auto* save = new QPushButton(tr("Sa&ve..."), mValuesBox);
     save->setObjectName(QStringLiteral("save"));
     auto* listButtons = new QVBoxLayout;
     listButtons->addWidget(load);
@@ -133,7 +138,7 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     listButtons->addStretch();
     auto* listGrid = new QGridLayout(mValuesBox);
     listGrid->setContentsMargins(0, 0, 0, 0);
-    listGrid->addWidget(Caption(QStringLiteral("Values &list"), mValues), 0, 0, 1, 2);
+    listGrid->addWidget(Caption(tr("Values &list"), mValues), 0, 0, 1, 2);
     listGrid->addWidget(mValues, 1, 0);
     listGrid->addLayout(listButtons, 1, 1);
 
@@ -144,15 +149,15 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     mMessage->setWordWrap(true);
     mPreview = new LabelPreview(this);
     mPreview->setObjectName(QStringLiteral("preview"));
-    mPrevious = new QPushButton(QStringLiteral("&Previous"), this);
+    mPrevious = new QPushButton(tr("&Previous"), this);
     mPrevious->setObjectName(QStringLiteral("previous"));
-    mNext = new QPushButton(QStringLiteral("&Next"), this);
+    mNext = new QPushButton(tr("&Next"), this);
     mNext->setObjectName(QStringLiteral("next"));
     mPageNumber = new QLabel(this);
     mPageNumber->setObjectName(QStringLiteral("pageNumber"));
-    mSavePdf = new QPushButton(QStringLiteral("Save P&DF..."), this);
+    mSavePdf = new QPushButton(tr("Save P&DF..."), this);
     mSavePdf->setObjectName(QStringLiteral("savePdf"));
-    mPrint = new QPushButton(QStringLiteral("P&rint..."), this);
+    mPrint = new QPushButton(tr("P&rint..."), this);
     mPrint->setObjectName(QStringLiteral("print"));
     auto* navigation = new QHBoxLayout;
     navigation->addWidget(mPrevious);
@@ -181,7 +186,8 @@ LabelsPage::LabelsPage(QSettings& settings, const QString& group) : WorkbenchPag
     layout->addLayout(pages, 1);
 
     const QString source = Stored(kSourceKey, QStringLiteral("E12")).toString();
-    mSource->setCurrentIndex(std::max(0, mSource->findText(source)));
+    mSource->setCurrentIndex(std::max(
+        0, source == kValuesList ? mSource->findData(kListChoice) : mSource->findText(source)));
     mFrom->setText(Stored(kFromKey, QStringLiteral("1")).toString());
     mTo->setText(Stored(kToKey, QStringLiteral("10M")).toString());
     mValues->setPlainText(Stored(kValuesKey, QString()).toString());
@@ -224,7 +230,7 @@ void LabelsPage::InputsChanged() {
     const bool fromList = source == kListChoice;
     // The offset's range follows the sheet: a place on its first page.
     mOffset->setMaximum(Sheet().LabelsPerPage() - 1);
-    Store(kSourceKey, mSource->currentText());
+    Store(kSourceKey, fromList ? kValuesList : mSource->currentText());
     Store(kFromKey, mFrom->text());
     Store(kToKey, mTo->text());
     Store(kValuesKey, mValues->toPlainText());
@@ -274,15 +280,15 @@ void LabelsPage::ShowPage(int page) {
         mPageNumber->clear();
     } else {
         mPreview->Show(Sheet(), mLabels, mOffset->value(), mPage);
-        mPageNumber->setText(QStringLiteral("Page %1 of %2").arg(mPage + 1).arg(pages));
+        mPageNumber->setText(tr("Page %1 of %2").arg(mPage + 1).arg(pages));
     }
     mPrevious->setEnabled(mPage > 0);
     mNext->setEnabled(mPage + 1 < pages);
 }
 
 void LabelsPage::LoadValues() {
-    const ListFileResult loaded = LoadListFile(this, Settings(), Key(QStringLiteral("listFolder")),
-                                               QStringLiteral("Load Values List"));
+    const ListFileResult loaded =
+        LoadListFile(this, Settings(), Key(QStringLiteral("listFolder")), tr("Load Values List"));
     if (loaded.done) {
         mValues->setPlainText(loaded.text);
     }
@@ -292,9 +298,9 @@ void LabelsPage::LoadValues() {
 }
 
 void LabelsPage::SaveValues() {
-    const ListFileResult saved = SaveListFile(this, Settings(), Key(QStringLiteral("listFolder")),
-                                              QStringLiteral("Save Values List"),
-                                              QStringLiteral("values.txt"), mValues->toPlainText());
+    const ListFileResult saved =
+        SaveListFile(this, Settings(), Key(QStringLiteral("listFolder")), tr("Save Values List"),
+                     QStringLiteral("values.txt"), mValues->toPlainText());
     if (!saved.error.isEmpty()) {
         mMessage->setText(saved.error);
     }
@@ -306,9 +312,8 @@ QString LabelsPage::PdfFolder() const {
 }
 
 void LabelsPage::SavePdf() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Labels"),
-                                                QDir(PdfFolder()).filePath(kPdfName),
-                                                QStringLiteral("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Labels"), QDir(PdfFolder()).filePath(kPdfName), tr("PDF files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -332,7 +337,7 @@ void LabelsPage::PrintOn(QPrinter& printer) {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     if (!art::PaintLabelSheets(printer, sheet, mLabels, mOffset->value(),
                                art::BodyStyle::Neutral)) {
-        mMessage->setText(QStringLiteral("The printer could not be started."));
+        mMessage->setText(tr("The printer could not be started."));
     }
 }
 
@@ -345,7 +350,7 @@ void LabelsPage::Print() {
     printer.setOutputFileName(QDir(PdfFolder()).filePath(kPdfName));
     printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Labels"));
+    dialog.setWindowTitle(tr("Print Labels"));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "list_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,9 @@ namespace zorvane::workbench {
 
 namespace {
 
-const QString kListFiles = QStringLiteral("Text files (*.txt);;All files (*)");
+constexpr char kContext[] = "zorvane::workbench::ListFiles";
+constexpr char kListFiles[] =
+    QT_TRANSLATE_NOOP("zorvane::workbench::ListFiles", "Text files (*.txt);;All files (*)");
 
 }  // namespace
 
@@ -21,16 +24,17 @@ ListFileResult LoadListFile(QWidget* parent, QSettings& settings, const QString&
     const QString path = QFileDialog::getOpenFileName(
         parent, title,
         StartFolder(settings.value(folderKey).toString(), QStandardPaths::DocumentsLocation),
-        kListFiles);
+        QCoreApplication::translate(kContext, kListFiles));
     if (path.isEmpty()) {
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {false,
-                {},
-                QStringLiteral("%1 cannot be read: %2.")
-                    .arg(QFileInfo(path).fileName(), file.errorString())};
+        return {
+            false,
+            {},
+            QCoreApplication::translate("zorvane::workbench::ListFiles", "%1 cannot be read: %2.")
+                .arg(QFileInfo(path).fileName(), file.errorString())};
     }
     settings.setValue(folderKey, QFileInfo(path).absolutePath());
     return {true, QString::fromUtf8(file.readAll()), {}};
@@ -41,8 +45,9 @@ ListFileResult SaveListFile(QWidget* parent, QSettings& settings, const QString&
                             const QString& text) {
     const QString folder =
         StartFolder(settings.value(folderKey).toString(), QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        parent, title, QFileInfo(folder, suggestedName).filePath(), kListFiles);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, title, QFileInfo(folder, suggestedName).filePath(),
+                                     QCoreApplication::translate(kContext, kListFiles));
     if (path.isEmpty()) {
         return {};
     }
@@ -52,7 +57,8 @@ ListFileResult SaveListFile(QWidget* parent, QSettings& settings, const QString&
     if (!saved) {
         return {false,
                 {},
-                QStringLiteral("%1 cannot be written: %2.")
+                QCoreApplication::translate("zorvane::workbench::ListFiles",
+                                            "%1 cannot be written: %2.")
                     .arg(QFileInfo(path).fileName(), file.errorString())};
     }
     settings.setValue(folderKey, QFileInfo(path).absolutePath());

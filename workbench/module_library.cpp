@@ -7,7 +7,8 @@
 namespace zorvane::workbench {
 
 ModuleEntry LoadModuleEntry(const QStringList& files, const char* entry) {
-    QString error = QStringLiteral("no file was given");
+    QString error =
+        QCoreApplication::translate("zorvane::workbench::ModuleLibrary", "no file was given");
     for (const QString& file : files) {
         QLibrary library(file);
         if (!library.load()) {

@@ -31,7 +31,10 @@ const QString kSeriesKey = QStringLiteral("series");
 const QString kNone = QStringLiteral("–");
 
 constexpr std::array<const char*, 3> kRowNames = {"nearest", "below", "above"};
-constexpr std::array<const char*, 3> kRowCaptions = {"Nearest", "Below", "Above"};
+constexpr std::array<const char*, 3> kRowCaptions = {
+    QT_TRANSLATE_NOOP("zorvane::workbench::NearestPage", "Nearest"),
+    QT_TRANSLATE_NOOP("zorvane::workbench::NearestPage", "Below"),
+    QT_TRANSLATE_NOOP("zorvane::workbench::NearestPage", "Above")};
 
 }  // namespace
 
@@ -39,7 +42,7 @@ NearestPage::NearestPage(QSettings& settings, const QString& group)
     : WorkbenchPage(settings, group) {
     mValue = new QLineEdit(this);
     mValue->setObjectName(QStringLiteral("value"));
-    mValue->setPlaceholderText(QStringLiteral("4K8, 4.8k or 4800"));
+    mValue->setPlaceholderText(tr("4K8, 4.8k or 4800"));
     mSeries = new QComboBox(this);
     mSeries->setObjectName(QStringLiteral("series"));
     for (const ESeries series : kAllESeries) {
@@ -48,13 +51,13 @@ NearestPage::NearestPage(QSettings& settings, const QString& group)
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     mValue->setMinimumWidth(mValue->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
-    form->addRow(Caption(QStringLiteral("&Value"), mValue), mValue);
-    form->addRow(Caption(QStringLiteral("&Series"), mSeries), mSeries);
+    form->addRow(Caption(tr("&Value"), mValue), mValue);
+    form->addRow(Caption(tr("&Series"), mSeries), mSeries);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Standard value"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Error"), this), 0, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("Bands"), this), 0, 3, 1, 2);
+    grid->addWidget(new QLabel(tr("Standard value"), this), 0, 1);
+    grid->addWidget(new QLabel(tr("Error"), this), 0, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("Bands"), this), 0, 3, 1, 2);
     for (std::size_t at = 0; at < mRows.size(); ++at) {
         const int line = static_cast<int>(at) + 1;
         const QString name = QString::fromLatin1(kRowNames[at]);
@@ -62,21 +65,21 @@ NearestPage::NearestPage(QSettings& settings, const QString& group)
         row.value = new QLabel(this);
         row.value->setObjectName(name + QStringLiteral("Value"));
         row.error = new QLabel(this);
-        row.error->setObjectName(name + QStringLiteral("Error"));
+        row.error->setObjectName(name + tr("Error"));
         row.error->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.art = new ArtView(this);
         row.art->setObjectName(name + QStringLiteral("Art"));
-        row.art->setAccessibleName(QStringLiteral("Picture"));
+        row.art->setAccessibleName(tr("Picture"));
         row.art->setMinimumWidth(100);
         row.art->setMaximumSize(240, 60);
         row.bands = new QLabel(this);
-        row.bands->setObjectName(name + QStringLiteral("Bands"));
+        row.bands->setObjectName(name + tr("Bands"));
         // Five bands' names take two lines where the page is narrow.
         row.bands->setWordWrap(true);
         for (QLabel* label : {row.value, row.error, row.bands}) {
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         }
-        grid->addWidget(Caption(QString::fromLatin1(kRowCaptions[at]), row.value), line, 0);
+        grid->addWidget(Caption(tr(kRowCaptions[at]), row.value), line, 0);
         grid->addWidget(row.value, line, 1);
         grid->addWidget(row.error, line, 2);
         grid->addWidget(row.art, line, 3);
@@ -135,7 +138,7 @@ void NearestPage::ShowRow(Row& row, std::optional<Milliohms> standard, Milliohms
     row.value->setText(Text(LetterNotation(*standard)));
     row.error->setText(Text(SignedPercentText(ErrorShare(*standard, value))));
     row.art->SetArt(art::ResistorArt(BandPaints(code.bands), art::BodyStyle::Neutral));
-    row.bands->setText(Text(BandWordsLine(code.bands)));
+    row.bands->setText(ColourWordsText(BandWordsLine(code.bands)));
 }
 
 void NearestPage::ClearRows() {

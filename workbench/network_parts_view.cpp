@@ -9,6 +9,7 @@
 #include "glyph_room.h"
 #include "letter_notation.h"
 #include "network_texts.h"
+#include "page_texts.h"
 
 namespace zorvane::workbench {
 
@@ -35,27 +36,33 @@ NetworkPartsView::NetworkPartsView(QWidget* parent) : QWidget(parent) {
 
 void NetworkPartsView::Show(const Network& network, std::optional<ESeries> series) {
     Clear();
-    mText = QString::fromStdString(NetworkPartsLine(network, series));
-    setAccessibleName(mText);
+    QStringList spoken;
     for (const NetworkPart& part : NetworkParts(network, series)) {
         // A part is its value, its swatches and the bands' names, kept together on one line.
         auto* unit = new QWidget(this);
         auto* line = new QHBoxLayout(unit);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(2);
-        line->addWidget(PartLabel(QString::fromStdString(LetterNotation(part.value)), unit));
+        const QString value = PlainText(LetterNotation(part.value));
+        line->addWidget(PartLabel(value, unit));
         if (!part.bands) {
-            line->addWidget(PartLabel(QStringLiteral("(no band code)"), unit));
+            line->addWidget(PartLabel(tr("(no band code)"), unit));
+            spoken << value + QLatin1Char(' ') + tr("(no band code)");
         } else {
             for (const IecColour band : *part.bands) {
                 auto* swatch = new QLabel(unit);
                 swatch->setPixmap(SwatchIcon(band).pixmap(kSwatchSize, kSwatchSize));
                 line->addWidget(swatch);
             }
-            line->addWidget(PartLabel(QString::fromStdString(BandWordsLine(*part.bands)), unit));
+            const QString words = ColourWordsText(BandWordsLine(*part.bands));
+            line->addWidget(PartLabel(words, unit));
+            spoken << value + QLatin1Char(' ') + words;
         }
         layout()->addWidget(unit);
     }
+    // Read as the command line writes the parts: "4K7 yellow violet red gold, 10K ...".
+    mText = spoken.join(QStringLiteral(", "));
+    setAccessibleName(mText);
 }
 
 void NetworkPartsView::Clear() {

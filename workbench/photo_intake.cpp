@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <span>
 
+#include "library_text.h"
 #include "photo_module.h"
 
 namespace zorvane::workbench {
@@ -89,7 +90,7 @@ TakenPhoto TakePhoto(const PhotoModule& module, const PhotoSource& source) {
                                source.name.toStdString());
     }
     if (!load.photo) {
-        return {nullptr, {}, QString::fromStdString(load.message)};
+        return {nullptr, {}, LibraryText(load.message)};
     }
     auto photo = std::make_shared<const photo::Photo>(std::move(*load.photo));
     QImage picture = PictureOf(*photo);

@@ -1,5 +1,7 @@
 #include "photo_module_loader.h"
 
+#include <QCoreApplication>
+
 #include "module_library.h"
 #include "photo_module.h"
 
@@ -12,7 +14,9 @@ using Entry = const PhotoModule* (*)();
 [[nodiscard]] LoadedPhotoModule Load(const QStringList& files) {
     const ModuleEntry entry = LoadModuleEntry(files, kPhotoModuleEntry);
     if (entry.function == nullptr) {
-        return {nullptr, QStringLiteral("The photo reader cannot be loaded: %1.").arg(entry.error)};
+        return {nullptr, QCoreApplication::translate("zorvane::workbench::PhotoModuleLoader",
+                                                     "The photo reader cannot be loaded: %1.")
+                             .arg(entry.error)};
     }
     return {reinterpret_cast<Entry>(entry.function)(), {}};
 }

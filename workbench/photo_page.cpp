@@ -40,10 +40,12 @@ namespace {
 const QString kFolderKey = QStringLiteral("folder");
 const QString kCameraKey = QStringLiteral("camera");
 const QString kCameraSizeKey = QStringLiteral("cameraSize");
-const QString kHoldStill = QStringLiteral("Hold the part still under the camera.");
+constexpr char kHoldStill[] =
+    QT_TRANSLATE_NOOP("zorvane::workbench::PhotoPage", "Hold the part still under the camera.");
 
 // Phones and cameras write their endings in capitals as often as not.
-const QString kPhotoFiles = QStringLiteral(
+constexpr char kPhotoFiles[] = QT_TRANSLATE_NOOP(
+    "zorvane::workbench::PhotoPage",
     "Photos (*.jpg *.jpeg *.png *.bmp *.webp *.tif *.tiff *.JPG *.JPEG *.PNG *.BMP *.WEBP *.TIF "
     "*.TIFF);;All files (*)");
 
@@ -61,20 +63,19 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     setAcceptDrops(true);
     mWork = new LatestSearch(this);
 
-    auto* open = new QPushButton(QStringLiteral("&Open..."), this);
+    auto* open = new QPushButton(tr("&Open..."), this);
     open->setObjectName(QStringLiteral("open"));
-    auto* paste = new QPushButton(QStringLiteral("&Paste"), this);
+    auto* paste = new QPushButton(tr("&Paste"), this);
     paste->setObjectName(QStringLiteral("paste"));
-    mReverse = new QPushButton(QStringLiteral("&Reverse"), this);
+    mReverse = new QPushButton(tr("&Reverse"), this);
     mReverse->setObjectName(QStringLiteral("reverse"));
-    mReverse->setToolTip(QStringLiteral("Read the bands from the other end"));
-    mToCode = new QPushButton(QStringLiteral("Open in &Colour Code"), this);
+    mReverse->setToolTip(tr("Read the bands from the other end"));
+    mToCode = new QPushButton(tr("Open in &Colour Code"), this);
     mToCode->setObjectName(QStringLiteral("toCode"));
-    mToCode->setToolTip(
-        QStringLiteral("Correct the chosen reading's bands on the Colour Code page"));
+    mToCode->setToolTip(tr("Correct the chosen reading's bands on the Colour Code page"));
     mBusy = new QProgressBar(this);
     mBusy->setObjectName(QStringLiteral("busy"));
-    mBusy->setAccessibleName(QStringLiteral("Reading"));
+    mBusy->setAccessibleName(tr("Reading"));
     // No range: the bar shows that a reading runs, not how far it is.
     mBusy->setRange(0, 0);
     mBusy->setMaximumWidth(120);
@@ -88,12 +89,12 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
 
     mCameraLookup = new LatestSearch(this);
     mCameraChoice = new CameraChoice(this);
-    mFreeze = new QPushButton(QStringLiteral("&Freeze"), this);
+    mFreeze = new QPushButton(tr("&Freeze"), this);
     mFreeze->setObjectName(QStringLiteral("freeze"));
-    mFreeze->setToolTip(QStringLiteral("Keep this picture and its reading (Space)"));
-    mSave = new QPushButton(QStringLiteral("&Save Photo..."), this);
+    mFreeze->setToolTip(tr("Keep this picture and its reading (Space)"));
+    mSave = new QPushButton(tr("&Save Photo..."), this);
     mSave->setObjectName(QStringLiteral("savePhoto"));
-    mSave->setToolTip(QStringLiteral("Save the frozen picture as a JPEG or PNG file"));
+    mSave->setToolTip(tr("Save the frozen picture as a JPEG or PNG file"));
     mLiveState = new QLabel(this);
     mLiveState->setObjectName(QStringLiteral("liveState"));
     mLiveState->setWordWrap(true);
@@ -110,13 +111,12 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     mName->setObjectName(QStringLiteral("photoName"));
     mName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(Caption(QStringLiteral("P&hoto"), mView));
+    heading->addWidget(Caption(tr("P&hoto"), mView));
     heading->addWidget(mName, 1);
 
-    mHint = new QLabel(
-        QStringLiteral("Drag either end of the body to read along another line; in the photo, "
-                       "Space chooses an end and the arrow keys move it."),
-        this);
+    mHint = new QLabel(tr("Drag either end of the body to read along another line; in the photo, "
+                          "Space chooses an end and the arrow keys move it."),
+                       this);
     mHint->setObjectName(QStringLiteral("hint"));
     mHint->setWordWrap(true);
     mMessage = new QLabel(this);
@@ -167,9 +167,8 @@ PhotoPage::~PhotoPage() {
 }
 
 void PhotoPage::ChooseFile() {
-    const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open a Photo"),
-                                     Settings().value(Key(kFolderKey)).toString(), kPhotoFiles);
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Open a Photo"), Settings().value(Key(kFolderKey)).toString(), tr(kPhotoFiles));
     if (file.isEmpty()) {
         return;
     }
@@ -183,11 +182,10 @@ void PhotoPage::OpenFile(const QString& file) {
 
 void PhotoPage::Paste() {
     const QMimeData* offered = QApplication::clipboard()->mimeData();
-    const auto source = offered == nullptr
-                            ? std::nullopt
-                            : SourceIn(*offered, QStringLiteral("The pasted picture"));
+    const auto source =
+        offered == nullptr ? std::nullopt : SourceIn(*offered, tr("The pasted picture"));
     if (!source) {
-        mMessage->setText(QStringLiteral("The clipboard holds no picture."));
+        mMessage->setText(tr("The clipboard holds no picture."));
         return;
     }
     Take(*source);
@@ -200,7 +198,7 @@ void PhotoPage::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void PhotoPage::dropEvent(QDropEvent* event) {
-    if (const auto source = SourceIn(*event->mimeData(), QStringLiteral("The dropped picture"))) {
+    if (const auto source = SourceIn(*event->mimeData(), tr("The dropped picture"))) {
         event->acceptProposedAction();
         Take(*source);
     }
@@ -335,7 +333,7 @@ void PhotoPage::UpdateControls() {
     mToCode->setEnabled(mResult && mRows->Chosen());
     mHint->setVisible(mPhoto && mView->Ends().has_value());
     mFreeze->setEnabled(live);
-    mFreeze->setText(frozen ? QStringLiteral("Un&freeze") : QStringLiteral("&Freeze"));
+    mFreeze->setText(frozen ? tr("Un&freeze") : tr("&Freeze"));
     mFreezeKey->setEnabled(live && !frozen);
     mSave->setEnabled(frozen);
     mLiveState->setVisible(live && !frozen);
@@ -424,7 +422,7 @@ void PhotoPage::StartCamera() {
             mModule = loaded.module;
             mLive = std::make_unique<LiveReader>(
                 *mModule, [this](const LiveReader::Answer& answer) { ShowLive(answer); });
-            mLiveState->setText(kHoldStill);
+            mLiveState->setText(tr(kHoldStill));
             if (isVisible()) {
                 OpenCamera();
             }
@@ -442,8 +440,7 @@ void PhotoPage::OpenCamera() {
                            {[this](const QImage& frame) { ShowFrame(frame); },
                             [this](const QString& sentence) { CameraFailed(sentence); }});
     if (!mFeed) {
-        CameraFailed(
-            QStringLiteral("The camera \u201c%1\u201d cannot be opened.").arg(device->name));
+        CameraFailed(tr("The camera “%1” cannot be opened.").arg(device->name));
     }
 }
 
@@ -485,9 +482,9 @@ void PhotoPage::ShowLive(const LiveReader::Answer& answer) {
     // The line changes, and so a screen reader hears it, once when a part holds and once when it
     // goes: the reading's words are those of the moment it held.
     if (!answer.steadiness.steady) {
-        mLiveState->setText(kHoldStill);
+        mLiveState->setText(tr(kHoldStill));
     } else if (answer.steadiness.newlySteady) {
-        mLiveState->setText(QStringLiteral("Steady: ") + ValueWords(result.readings.front()));
+        mLiveState->setText(tr("Steady: %1").arg(ValueWords(result.readings.front())));
     }
     UpdateControls();
     emit readingShown();
@@ -531,7 +528,7 @@ void PhotoPage::Unfreeze() {
     mPhoto.reset();
     mFrozen = QImage();
     ClearReading();
-    mLiveState->setText(kHoldStill);
+    mLiveState->setText(tr(kHoldStill));
     mLive->Unfreeze();
     if (!mLastFrame.isNull()) {
         mView->SetPicture(mLastFrame, mLastFrame.size());

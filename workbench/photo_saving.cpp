@@ -1,5 +1,6 @@
 #include "photo_saving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,15 +19,19 @@ const QString kFolderKey = QStringLiteral("tools/photoFolder");
 // Fine enough that a band's colour survives; a 1280 x 720 frame stays near 200 kB.
 constexpr int kJpegQuality = 92;
 
+constexpr char kContext[] = "zorvane::workbench::PhotoSaving";
+
 struct PhotoType {
-    QString filter;
+    const char* filter;  // English; shown translated
     QString suffix;
     QByteArray format;
 };
 
 const std::array<PhotoType, 2> kTypes = {{
-    {QStringLiteral("JPEG photo (*.jpg *.jpeg)"), QStringLiteral(".jpg"), "jpeg"},
-    {QStringLiteral("PNG picture (*.png)"), QStringLiteral(".png"), "png"},
+    {QT_TRANSLATE_NOOP("zorvane::workbench::PhotoSaving", "JPEG photo (*.jpg *.jpeg)"),
+     QStringLiteral(".jpg"), "jpeg"},
+    {QT_TRANSLATE_NOOP("zorvane::workbench::PhotoSaving", "PNG picture (*.png)"),
+     QStringLiteral(".png"), "png"},
 }};
 
 [[nodiscard]] const PhotoType* TypeOfPath(const QString& path) {
@@ -43,8 +48,9 @@ SavedPicture WritePhoto(const QImage& photo, const QString& path) {
     const PhotoType* type = TypeOfPath(path);
     const QString name = QFileInfo(path).fileName();
     if (type == nullptr) {
-        return {false, QStringLiteral("The photo cannot be saved as \u201c%1\u201d: only JPEG "
-                                      "and PNG files are written.")
+        return {false, QCoreApplication::translate("zorvane::workbench::PhotoSaving",
+                                                   "The photo cannot be saved as “%1”: only "
+                                                   "JPEG and PNG files are written.")
                            .arg(name)};
     }
     QSaveFile file(path);
@@ -53,9 +59,9 @@ SavedPicture WritePhoto(const QImage& photo, const QString& path) {
     if (!file.open(QIODevice::WriteOnly) || !writer.write(photo) || !file.commit()) {
         const QString reason =
             file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        return {
-            false,
-            QStringLiteral("The photo cannot be saved as \u201c%1\u201d: %2.").arg(name, reason)};
+        return {false, QCoreApplication::translate("zorvane::workbench::PhotoSaving",
+                                                   "The photo cannot be saved as “%1”: %2.")
+                           .arg(name, reason)};
     }
     return {true, {}};
 }
@@ -64,11 +70,11 @@ SavedPicture SavePhoto(QWidget* parent, QSettings& settings, const QImage& photo
                        const QString& baseName) {
     QStringList filters;
     for (const PhotoType& type : kTypes) {
-        filters << type.filter;
+        filters << QCoreApplication::translate(kContext, type.filter);
     }
-    QString chosenFilter = kTypes.front().filter;
+    QString chosenFilter = QCoreApplication::translate(kContext, kTypes.front().filter);
     QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Save Photo"),
+        parent, QCoreApplication::translate("zorvane::workbench::PhotoSaving", "Save Photo"),
         QDir(StartFolder(settings.value(kFolderKey).toString(), QStandardPaths::PicturesLocation))
             .filePath(baseName + kTypes.front().suffix),
         filters.join(QStringLiteral(";;")), &chosenFilter);
@@ -76,7 +82,9 @@ SavedPicture SavePhoto(QWidget* parent, QSettings& settings, const QImage& photo
         return {};
     }
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += chosenFilter == kTypes[1].filter ? kTypes[1].suffix : kTypes[0].suffix;
+        path += chosenFilter == QCoreApplication::translate(kContext, kTypes[1].filter)
+                    ? kTypes[1].suffix
+                    : kTypes[0].suffix;
     }
     SavedPicture saved = WritePhoto(photo, path);
     if (saved.saved) {

@@ -223,10 +223,10 @@ void PhotoView::Describe() {
         setAccessibleDescription({});
         return;
     }
-    setAccessibleDescription(
-        (mChosenEnd == 0 ? QStringLiteral("The first end of the body is chosen.")
-                         : QStringLiteral("The second end of the body is chosen.")) +
-        QLatin1Char(' ') + QStringLiteral("Space chooses the other end; the arrow keys move it."));
+    setAccessibleDescription((mChosenEnd == 0 ? tr("The first end of the body is chosen.")
+                                              : tr("The second end of the body is chosen.")) +
+                             QLatin1Char(' ') +
+                             tr("Space chooses the other end; the arrow keys move it."));
 }
 
 void PhotoView::paintEvent(QPaintEvent* /*event*/) {
@@ -235,9 +235,8 @@ void PhotoView::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (mPicture.isNull()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(
-            rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-            QStringLiteral("Open a photo of one resistor, paste one or drop one here."));
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Open a photo of one resistor, paste one or drop one here."));
     } else {
         painter.drawImage(PictureArea(), mPicture);
         if (mEnds) {

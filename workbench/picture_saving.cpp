@@ -1,5 +1,6 @@
 #include "picture_saving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,21 +17,26 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("tools/pictureFolder");
 
+constexpr char kContext[] = "zorvane::workbench::PictureSaving";
+
 struct PictureType {
-    QString filter;
+    const char* filter;  // English; shown translated
     QString suffix;
 };
 
 const std::array<PictureType, 3> kTypes = {{
-    {QStringLiteral("SVG picture (*.svg)"), QStringLiteral(".svg")},
-    {QStringLiteral("PDF document (*.pdf)"), QStringLiteral(".pdf")},
-    {QStringLiteral("PNG picture (*.png)"), QStringLiteral(".png")},
+    {QT_TRANSLATE_NOOP("zorvane::workbench::PictureSaving", "SVG picture (*.svg)"),
+     QStringLiteral(".svg")},
+    {QT_TRANSLATE_NOOP("zorvane::workbench::PictureSaving", "PDF document (*.pdf)"),
+     QStringLiteral(".pdf")},
+    {QT_TRANSLATE_NOOP("zorvane::workbench::PictureSaving", "PNG picture (*.png)"),
+     QStringLiteral(".png")},
 }};
 
 // The ending of the type chosen in the dialog; SVG when the dialog names none of ours.
 [[nodiscard]] QString SuffixOf(const QString& filter) {
     for (const PictureType& type : kTypes) {
-        if (type.filter == filter) {
+        if (QCoreApplication::translate(kContext, type.filter) == filter) {
             return type.suffix;
         }
     }
@@ -43,11 +49,11 @@ SavedPicture SavePicture(QWidget* parent, QSettings& settings, const art::Resist
                          const QString& baseName) {
     QStringList filters;
     for (const PictureType& type : kTypes) {
-        filters << type.filter;
+        filters << QCoreApplication::translate(kContext, type.filter);
     }
-    QString chosenFilter = kTypes.front().filter;
+    QString chosenFilter = filters.front();
     QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Save Picture"),
+        parent, QCoreApplication::translate("zorvane::workbench::PictureSaving", "Save Picture"),
         QDir(StartFolder(settings.value(kFolderKey).toString(), QStandardPaths::PicturesLocation))
             .filePath(baseName + kTypes.front().suffix),
         filters.join(QStringLiteral(";;")), &chosenFilter);

@@ -31,17 +31,17 @@ const QString kNoTolerance = QStringLiteral("–");
 
 QString SureText(double confidence) {
     const long percent = std::lround(std::clamp(confidence, 0.0, 1.0) * 100.0);
-    return QStringLiteral("%1% sure").arg(percent);
+    return ReadingRows::tr("%1% sure").arg(percent);
 }
 
 QString ValueWords(const photo::PhotoReading& reading) {
-    return QStringLiteral("%1, %2: %3, %4")
+    return ReadingRows::tr("%1, %2: %3, %4")
         .arg(Text(LetterNotation(reading.value)), Text(SpokenValue(reading.value)),
-             Text(BandWordsLine(reading.bands)), ToleranceCell(reading));
+             ColourWordsText(BandWordsLine(reading.bands)), ToleranceCell(reading));
 }
 
 QString ReadingWords(const photo::PhotoReading& reading) {
-    return ValueWords(reading) + QStringLiteral(", ") + SureText(reading.confidence);
+    return ReadingRows::tr("%1, %2").arg(ValueWords(reading), SureText(reading.confidence));
 }
 
 ReadingRows::ReadingRows(QWidget* parent) : QWidget(parent), mGroup(new QButtonGroup(this)) {
@@ -49,7 +49,7 @@ ReadingRows::ReadingRows(QWidget* parent) : QWidget(parent), mGroup(new QButtonG
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     // A sibling of the rows' choices: only so does a screen reader take it for their label.
-    auto* caption = new QLabel(QStringLiteral("Rea&dings"), this);
+    auto* caption = new QLabel(tr("Rea&dings"), this);
     grid->addWidget(caption, 0, 0, 1, -1);
     for (int line = 1; line <= kMostRows; ++line) {
         const QString number = QString::number(line);

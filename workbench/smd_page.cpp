@@ -29,19 +29,19 @@ struct FormRow {
 };
 
 constexpr std::array<FormRow, 3> kForms = {{
-    {SmdForm::ThreeDigit, "3 digits", "marking3"},
-    {SmdForm::FourDigit, "4 digits", "marking4"},
+    {SmdForm::ThreeDigit, QT_TRANSLATE_NOOP("zorvane::workbench::SmdPage", "3 digits"), "marking3"},
+    {SmdForm::FourDigit, QT_TRANSLATE_NOOP("zorvane::workbench::SmdPage", "4 digits"), "marking4"},
     {SmdForm::Eia96, "EIA-96", "eia96"},
 }};
 
 [[nodiscard]] QString FormCaption(SmdForm form) {
     for (const FormRow& row : kForms) {
         if (row.form == form) {
-            return QString::fromLatin1(row.caption);
+            return SmdPage::tr(row.caption);
         }
     }
     // Two digits and R with no EIA-96 index, read as the point.
-    return QStringLiteral("letter notation");
+    return SmdPage::tr("letter notation");
 }
 
 // Entry boxes keep a width for a marking or a value while the results beside them take the rest
@@ -61,30 +61,29 @@ void KeepEntryWidth(QLineEdit* edit) {
 }  // namespace
 
 SmdPage::SmdPage(QSettings& settings, const QString& group) : WorkbenchPage(settings, group) {
-    auto* read = new QGroupBox(QStringLiteral("Read a marking"), this);
+    auto* read = new QGroupBox(tr("Read a marking"), this);
     mMarking = new QLineEdit(read);
     mMarking->setObjectName(QStringLiteral("marking"));
-    mMarking->setPlaceholderText(QStringLiteral("472, 4R7, 4701 or 01C"));
+    mMarking->setPlaceholderText(tr("472, 4R7, 4701 or 01C"));
     mReading = Result(read, QStringLiteral("reading"));
     auto* readForm = new QFormLayout(read);
     KeepEntryWidth(mMarking);
-    readForm->addRow(Caption(QStringLiteral("&Marking"), mMarking), mMarking);
-    readForm->addRow(Caption(QStringLiteral("Reads as"), mReading), mReading);
+    readForm->addRow(Caption(tr("&Marking"), mMarking), mMarking);
+    readForm->addRow(Caption(tr("Reads as"), mReading), mReading);
     mAlternative = Result(read, QStringLiteral("alternative"));
-    mAlternativeCaption = Caption(QStringLiteral("Also reads as"), mAlternative);
+    mAlternativeCaption = Caption(tr("Also reads as"), mAlternative);
     readForm->addRow(mAlternativeCaption, mAlternative);
 
-    auto* mark = new QGroupBox(QStringLiteral("Mark a value"), this);
+    auto* mark = new QGroupBox(tr("Mark a value"), this);
     mValue = new QLineEdit(mark);
     mValue->setObjectName(QStringLiteral("value"));
-    mValue->setPlaceholderText(QStringLiteral("4K7, 4.7k or 4700"));
+    mValue->setPlaceholderText(tr("4K7, 4.7k or 4700"));
     auto* markForm = new QFormLayout(mark);
     KeepEntryWidth(mValue);
-    markForm->addRow(Caption(QStringLiteral("&Value"), mValue), mValue);
+    markForm->addRow(Caption(tr("&Value"), mValue), mValue);
     for (std::size_t row = 0; row < kForms.size(); ++row) {
         mMarkings[row] = Result(mark, QString::fromLatin1(kForms[row].name));
-        markForm->addRow(Caption(QString::fromLatin1(kForms[row].caption), mMarkings[row]),
-                         mMarkings[row]);
+        markForm->addRow(Caption(tr(kForms[row].caption), mMarkings[row]), mMarkings[row]);
     }
     mValueMessage = Result(mark, QStringLiteral("valueMessage"));
     markForm->addRow(mValueMessage);

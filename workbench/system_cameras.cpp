@@ -3,6 +3,7 @@
 #include <QCamera>
 #include <QCameraDevice>
 #include <QCameraFormat>
+#include <QCoreApplication>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QPointer>
@@ -61,13 +62,15 @@ class SystemFeed : public CameraFeed {
         QObject::connect(
             &mSink, &QVideoSink::videoFrameChanged, &mSink,
             [this](const QVideoFrame& frame) { Arrived(frame); }, Qt::DirectConnection);
-        QObject::connect(
-            &mCamera, &QCamera::errorOccurred, &mContext,
-            [this](QCamera::Error error, const QString& text) {
-                if (error != QCamera::NoError) {
-                    mCallbacks.failed(QStringLiteral("The camera stopped: %1.").arg(text));
-                }
-            });
+        QObject::connect(&mCamera, &QCamera::errorOccurred, &mContext,
+                         [this](QCamera::Error error, const QString& text) {
+                             if (error != QCamera::NoError) {
+                                 mCallbacks.failed(QCoreApplication::translate(
+                                                       "zorvane::workbench::SystemCameras",
+                                                       "The camera stopped: %1.")
+                                                       .arg(text));
+                             }
+                         });
         QObject::connect(
             &mDevices, &QMediaDevices::videoInputsChanged, &mContext, [this, id = device.id()] {
                 const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
@@ -77,7 +80,9 @@ class SystemFeed : public CameraFeed {
                 if (!present) {
                     mCamera.stop();
                     mCallbacks.failed(
-                        QStringLiteral("The camera \u201c%1\u201d was unplugged.").arg(mName));
+                        QCoreApplication::translate("zorvane::workbench::SystemCameras",
+                                                    "The camera “%1” was unplugged.")
+                            .arg(mName));
                 }
             });
         mCamera.start();

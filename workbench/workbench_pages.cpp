@@ -1,5 +1,6 @@
 #include "workbench_pages.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "code_page.h"
@@ -14,6 +15,8 @@ namespace zorvane::workbench {
 
 namespace {
 
+constexpr char kContext[] = "zorvane::workbench::WorkbenchPages";
+
 template <typename Page>
 WorkbenchPage* Make(QSettings& settings, const QString& group) {
     return new Page(settings, group);
@@ -21,8 +24,12 @@ WorkbenchPage* Make(QSettings& settings, const QString& group) {
 
 }  // namespace
 
+QString PageEntry::MenuText() const {
+    return QCoreApplication::translate(kContext, menuSource);
+}
+
 QString PageEntry::Title() const {
-    QString title = menuText;
+    QString title = MenuText();
     title.remove(QLatin1Char('&'));
     if (title.endsWith(QStringLiteral("..."))) {
         title.chop(3);
@@ -32,19 +39,27 @@ QString PageEntry::Title() const {
 
 std::span<const PageEntry> WorkbenchPages() {
     static const std::vector<PageEntry> pages = {
-        {QStringLiteral("code"), QStringLiteral("Colour &Code..."), &CodePage::Icon,
-         &Make<CodePage>},
-        {QStringLiteral("smd"), QStringLiteral("&SMD Marking..."), &SmdPage::Icon, &Make<SmdPage>},
-        {QStringLiteral("nearest"), QStringLiteral("&Nearest Value..."), &NearestPage::Icon,
-         &Make<NearestPage>},
-        {QStringLiteral("combinations"), QStringLiteral("Com&binations..."),
+        {QStringLiteral("code"),
+         QT_TRANSLATE_NOOP("zorvane::workbench::WorkbenchPages", "Colour &Code..."),
+         &CodePage::Icon, &Make<CodePage>},
+        {QStringLiteral("smd"),
+         QT_TRANSLATE_NOOP("zorvane::workbench::WorkbenchPages", "&SMD Marking..."), &SmdPage::Icon,
+         &Make<SmdPage>},
+        {QStringLiteral("nearest"),
+         QT_TRANSLATE_NOOP("zorvane::workbench::WorkbenchPages", "&Nearest Value..."),
+         &NearestPage::Icon, &Make<NearestPage>},
+        {QStringLiteral("combinations"),
+         QT_TRANSLATE_NOOP("zorvane::workbench::WorkbenchPages", "Com&binations..."),
          &CombinationsPage::Icon, &Make<CombinationsPage>},
-        {QStringLiteral("divider"), QStringLiteral("&Divider..."), &DividerPage::Icon,
+        {QStringLiteral("divider"),
+         QT_TRANSLATE_NOOP("zorvane::workbench::WorkbenchPages", "&Divider..."), &DividerPage::Icon,
          &Make<DividerPage>},
-        {QStringLiteral("labels"), QStringLiteral("Drawer &Labels..."), &LabelsPage::Icon,
-         &Make<LabelsPage>},
-        {QStringLiteral("photo"), QStringLiteral("&Read a Photo..."), &PhotoPage::Icon,
-         &Make<PhotoPage>},
+        {QStringLiteral("labels"),
+         QT_TRANSLATE_NOOP("zorvane::workbench::WorkbenchPages", "Drawer &Labels..."),
+         &LabelsPage::Icon, &Make<LabelsPage>},
+        {QStringLiteral("photo"),
+         QT_TRANSLATE_NOOP("zorvane::workbench::WorkbenchPages", "&Read a Photo..."),
+         &PhotoPage::Icon, &Make<PhotoPage>},
     };
     return pages;
 }

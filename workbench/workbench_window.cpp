@@ -36,13 +36,13 @@ constexpr QSize kFirstSize(780, 560);
 WorkbenchWindow::WorkbenchWindow(QWidget* mainWindow)
     : QMainWindow(mainWindow), mSettings(QStringLiteral("zorvane"), QStringLiteral("Zorvane")) {
     setObjectName(QStringLiteral("Tools"));
-    setWindowTitle(QStringLiteral("Zorvane Tools"));
+    setWindowTitle(tr("Zorvane Tools"));
     setWindowIcon(AppIcon());
 
     auto* body = new QWidget(this);
     mList = new QListWidget(body);
     mList->setObjectName(QStringLiteral("PageList"));
-    mList->setAccessibleName(QStringLiteral("Pages"));
+    mList->setAccessibleName(tr("Pages"));
     mList->setIconSize(QSize(kIconSize, kIconSize));
     mList->setSpacing(2);
     mPages = new QStackedWidget(body);

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "library_text.h"
+
 namespace zorvane {
 
 namespace {
@@ -95,7 +97,7 @@ class ScreenWideMessageBox final : public QMessageBox {
 }  // namespace
 
 void ShowErrorBox(QWidget* owner, const std::string& caption, const std::string& text) {
-    ScreenWideMessageBox box(owner, QString::fromStdString(caption), QString::fromStdString(text));
+    ScreenWideMessageBox box(owner, LibraryText(caption), LibraryText(text));
     box.exec();
 }
 

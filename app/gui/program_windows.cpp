@@ -8,6 +8,7 @@
 #include "built_in_icon_style.h"
 #include "error_box.h"
 #include "image_folder.h"
+#include "translations.h"
 #include "workbench_pages.h"
 
 namespace zorvane {
@@ -16,6 +17,7 @@ void SetUpApplication() {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle.data()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvane.Zorvane"));
     QApplication::setStyle(new BuiltInIconStyle(QApplication::style()));
+    InstallDesktopLanguage();
 }
 
 MainWindowSetup DesktopSetup() {
@@ -33,7 +35,7 @@ ProgramWindows::ProgramWindows(MainWindowSetup setup)
                                 [this] { MadeOnce(mForm3).OpenModal(); });
     std::vector<ToolMenuItem> tools;
     for (const workbench::PageEntry& page : workbench::WorkbenchPages()) {
-        tools.push_back({page.menuText, [this, key = page.key] { mWorkbench.Open(key); }});
+        tools.push_back({page.MenuText(), [this, key = page.key] { mWorkbench.Open(key); }});
     }
     mForm1.SetToolOpeners(std::move(tools));
 }

@@ -1,5 +1,6 @@
 #include "qt_user_prompts.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "error_message_box.h"
+#include "library_text.h"
 
 namespace zorvane {
 
@@ -34,11 +36,11 @@ std::optional<std::string> QtUserPrompts::InputBox(const std::string& caption,
                                                    const std::string& defaultText) {
     mBeforeDialog();
     QInputDialog dialog(mOwner);
-    dialog.setWindowTitle(QString::fromStdString(caption));
-    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setWindowTitle(LibraryText(caption));
+    dialog.setLabelText(LibraryText(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setOkButtonText(QCoreApplication::translate("zorvane::QtUserPrompts", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("zorvane::QtUserPrompts", "Cancel"));
     if (auto* label = dialog.findChild<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

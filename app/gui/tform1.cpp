@@ -103,20 +103,20 @@ void TForm1::Extra1Click() {
 }
 
 void TForm1::BuildMenu() {
-    mAbout1 = menuBar()->addAction(QStringLiteral("&About"));
+    mAbout1 = menuBar()->addAction(tr("&About"));
     mAbout1->setObjectName(QStringLiteral("About1"));
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* options = menuBar()->addMenu(tr("Options"));
     options->setObjectName(QStringLiteral("Options1"));
-    mCreateImage1 = options->addAction(QStringLiteral("Create Image"));
+    mCreateImage1 = options->addAction(tr("Create Image"));
     mCreateImage1->setObjectName(QStringLiteral("CreateImage1"));
-    mEnterUnknown1 = options->addAction(QStringLiteral("Decode Unknown"));
+    mEnterUnknown1 = options->addAction(tr("Decode Unknown"));
     mEnterUnknown1->setObjectName(QStringLiteral("EnterUnknown1"));
-    mShowTable1 = options->addAction(QStringLiteral("Show Table"));
+    mShowTable1 = options->addAction(tr("Show Table"));
     mShowTable1->setObjectName(QStringLiteral("ShowTable1"));
-    mTools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mTools1 = menuBar()->addMenu(tr("&Tools"));
     mTools1->setObjectName(QStringLiteral("Tools1"));
     mToolsSeparator = mTools1->addSeparator();
-    mResistorsinParrallel1 = mTools1->addAction(QStringLiteral("Resistors in &Parallel..."));
+    mResistorsinParrallel1 = mTools1->addAction(tr("Resistors in &Parallel..."));
     mResistorsinParrallel1->setObjectName(QStringLiteral("ResistorsinParrallel1"));
 }
 

@@ -13,6 +13,7 @@
 #include "colour_button.h"
 #include "colour_buttons.h"
 #include "gradient_widget.h"
+#include "library_text.h"
 #include "logo.h"
 #include "tcolor.h"
 #include "tform1.h"
@@ -117,43 +118,44 @@ void TForm1::BuildControls() {
     QWidget* client = gradient;
     setFont(ArialFont(11));
 
-    mLabel1 = TransparentLabel(client, "Label1", QStringLiteral("Body Colour"), 24, 80, 37, 30,
+    mLabel1 = TransparentLabel(client, "Label1", tr("Body Colour"), 24, 80, 37, 30,
                                ArialFont(12, FontStyle::Bold));
     mLabel1->setAlignment(Qt::AlignCenter);
     mLabel1->setWordWrap(true);
     mImage2 = Place(new QLabel(client), "Image2", 176, 9, 103, 48);
     mImage2->setPixmap(QPixmap::fromImage(Logo()));
     mImage2->setAttribute(Qt::WA_TranslucentBackground);
-    TransparentLabel(client, "Label2", QStringLiteral("Current Value"), 43, 185, 88, 16,
+    TransparentLabel(client, "Label2", tr("Current Value"), 43, 185, 88, 16,
                      ArialFont(13, FontStyle::Bold))
         ->setAlignment(Qt::AlignCenter);
-    QLabel* blueLabel = TransparentLabel(client, "Label3", QStringLiteral("Blue"), 27, 145, 25, 15,
+    QLabel* blueLabel = TransparentLabel(client, "Label3", tr("Blue"), 27, 145, 25, 15,
                                          ArialFont(12, FontStyle::Bold));
-    QLabel* neutralLabel = TransparentLabel(client, "Label4", QStringLiteral("Neutral"), 27, 121,
-                                            41, 15, ArialFont(12, FontStyle::Bold));
+    QLabel* neutralLabel = TransparentLabel(client, "Label4", tr("Neutral"), 27, 121, 41, 15,
+                                            ArialFont(12, FontStyle::Bold));
 
     mPanel1 = Place(new QFrame(client), "Panel1", 72, 84, 313, 82);
     mPanel1->setAutoFillBackground(true);
     mPanel1->setPalette(QPalette(Qt::black, Qt::black));
     mImage1 = Place(new ClickableLabel(mPanel1), "Image1", 7, 7, 0, 0);
-    mImage1->setAccessibleName(QStringLiteral("Resistor picture"));
+    mImage1->setAccessibleName(tr("Resistor picture"));
 
-    mButton1 = Button(client, "Button1", QStringLiteral("New Value"), 229, 218, 108, 42);
+    mButton1 = Button(client, "Button1", tr("New Value"), 229, 218, 108, 42);
     mPanel2 = RaisedPanel(new ClickableLabel(client), "Panel2", 137, 180, 185, 26);
     mPanel2->setAlignment(Qt::AlignCenter);
     mPanel2->setTextFormat(Qt::PlainText);
     mPanel2->setFont(SansSerifFont(11, FontStyle::Bold));
-    mBitBtn1 = Button(client, "BitBtn1", QStringLiteral("&Close"), 360, 219, 75, 41);
+    mBitBtn1 = Button(client, "BitBtn1", tr("&Close"), 360, 219, 75, 41);
     mBitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    mSaveBtn = Button(client, "SaveBtn", QStringLiteral("Save"), 106, 219, 103, 41);
-    mBatchBtn = Button(client, "BatchBtn", QStringLiteral("Batch"), 16, 219, 75, 41);
+    mSaveBtn = Button(client, "SaveBtn", tr("Save"), 106, 219, 103, 41);
+    mBatchBtn = Button(client, "BatchBtn", tr("Batch"), 16, 219, 75, 41);
 
     mPanel3 = RaisedPanel(new QFrame(client), "Panel3", 16, 9, 129, 49);
-    mSetTol5 = Radio(mPanel3, "SetTol5", QStringLiteral("Tolerance 5%"), 8, 7, 97, 18);
-    mSetTol10 = Radio(mPanel3, "SetTol10", QStringLiteral("Tolerence 10%"), 8, 27, 105, 18);
+    mSetTol5 = Radio(mPanel3, "SetTol5", LibraryText(QStringLiteral("Tolerance 5%")), 8, 7, 97, 18);
+    mSetTol10 =
+        Radio(mPanel3, "SetTol10", LibraryText(QStringLiteral("Tolerence 10%")), 8, 27, 105, 18);
     mPanel4 = RaisedPanel(new QFrame(client), "Panel4", 304, 9, 129, 49);
-    mBand3 = Radio(mPanel4, "Band3", QStringLiteral("4 Band ( 3+Tol )"), 8, 7, 105, 18);
-    mBand4 = Radio(mPanel4, "Band4", QStringLiteral("5 Band ( 4+Tol )"), 8, 27, 113, 18);
+    mBand3 = Radio(mPanel4, "Band3", tr("4 Band ( 3+Tol )"), 8, 7, 105, 18);
+    mBand4 = Radio(mPanel4, "Band4", tr("5 Band ( 4+Tol )"), 8, 27, 113, 18);
 
     mPanel5 = RaisedPanel(new QLabel(client), "Panel5", 72, 64, 313, 17);
     mPanel5->setAlignment(Qt::AlignCenter);
@@ -192,7 +194,7 @@ void TForm1::BuildColourPanel() {
             button->SetPicture(QPixmap::fromImage(GoldFace()));
         }
         mColourButtons[static_cast<std::size_t>(place.tag)] = button;
-        auto* label = new QLabel(QString::fromLatin1(place.label), mColourPanel);
+        auto* label = new QLabel(LibraryText(QString::fromLatin1(place.label)), mColourPanel);
         label->setObjectName(QString::fromLatin1(place.labelName));
         label->setFont(ArialFont(11, FontStyle::Bold));
         label->move(place.labelLeft, place.labelTop);
@@ -200,8 +202,8 @@ void TForm1::BuildColourPanel() {
         label->setBuddy(button);
     }
 
-    mButton2 = Button(mColourPanel, "Button2", QStringLiteral("CLEAR"), 34, 198, 89, 25);
-    mBitBtn2 = Button(mColourPanel, "BitBtn2", QStringLiteral("&CLOSE"), 34, 232, 89, 25);
+    mButton2 = Button(mColourPanel, "Button2", tr("CLEAR"), 34, 198, 89, 25);
+    mBitBtn2 = Button(mColourPanel, "BitBtn2", tr("&CLOSE"), 34, 232, 89, 25);
     mBitBtn2->setIcon(CloseGlyph());
     mBitBtn2->setIconSize(QSize(kCloseGlyphSize, kCloseGlyphSize));
 }

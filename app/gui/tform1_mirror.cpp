@@ -11,6 +11,7 @@
 #include "bitmap_image.h"
 #include "clickable_label.h"
 #include "colour_button.h"
+#include "library_text.h"
 #include "picture_description.h"
 #include "tform1.h"
 
@@ -25,8 +26,7 @@ void SetChecked(QRadioButton* radio, bool checked) {
     radio->setChecked(checked);
 }
 
-void SetText(QLabel* label, const std::string& text) {
-    const QString value = QString::fromStdString(text);
+void SetText(QLabel* label, const QString& value) {
     if (label->text() != value) {
         label->setText(value);
     }
@@ -36,10 +36,10 @@ void SetText(QLabel* label, const std::string& text) {
 
 void TForm1::Mirror() {
     const MainWindowState& state = mLogic.State();
-    SetText(mPanel2, state.panel2);
-    SetText(mPanel5, state.panel5);
-    mSetTol5->setText(QString::fromStdString(state.setTol5Caption));
-    mSetTol10->setText(QString::fromStdString(state.setTol10Caption));
+    SetText(mPanel2, QString::fromStdString(state.panel2));
+    SetText(mPanel5, LibraryText(state.panel5));
+    mSetTol5->setText(LibraryText(state.setTol5Caption));
+    mSetTol10->setText(LibraryText(state.setTol10Caption));
 
     SetChecked(mSetTol5, state.tolerance == ToleranceChoice::First);
     SetChecked(mSetTol10, state.tolerance == ToleranceChoice::Second);
@@ -73,20 +73,20 @@ void TForm1::Mirror() {
         mImage1->setPixmap(QPixmap::fromImage(ToQImage(state.image1)));
         mImage1->resize(state.image1.Width(), state.image1.Height());
     }
-    const QString description = QString::fromStdString(PictureDescription(state));
+    const QString description = LibraryText(PictureDescription(state));
     if (mImage1->accessibleDescription() != description) {
         mImage1->setAccessibleDescription(description);
     }
 
     const Decoder& decoder = mLogic.DecodeState();
-    SetText(mPrompt, decoder.Prompt());
-    SetText(mLabel15, decoder.Label15());
+    SetText(mPrompt, LibraryText(decoder.Prompt()));
+    SetText(mLabel15, LibraryText(decoder.Label15()));
     for (std::size_t tag = 0; tag < mColourButtons.size(); ++tag) {
         ColourButton* button = mColourButtons[tag];
         button->setEnabled(decoder.ButtonEnabled(static_cast<int>(tag)));
         const std::string_view caption = decoder.ButtonCaption(static_cast<int>(tag));
         button->SetCaption(
-            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+            LibraryText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))));
     }
 }
 
