@@ -30,6 +30,7 @@
 #include "photo_view.h"
 #include "reading_rows.h"
 #include "scripted_cameras.h"
+#include "shown_readings.h"
 #include "temporary_settings.h"
 #include "when_modal.h"
 #include "workbench_window.h"
@@ -100,16 +101,8 @@ struct LivePage {
     [[nodiscard]] QComboBox* Camera() const { return Find<QComboBox>(QStringLiteral("camera")); }
     [[nodiscard]] QPushButton* Button(const QString& name) const { return Find<QPushButton>(name); }
     [[nodiscard]] QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
-    [[nodiscard]] QStringList Rows() const {
-        QStringList rows;
-        for (int number = 1; number <= ReadingRows::kMostRows; ++number) {
-            auto* row = Find<QRadioButton>(QStringLiteral("reading") + QString::number(number));
-            if (!row->isHidden()) {
-                rows << row->accessibleName();
-            }
-        }
-        return rows;
-    }
+    // The rows shown, as a screen reader names them.
+    [[nodiscard]] QStringList Rows() const { return ShownReadings(page); }
 
     // Chooses the microscope with the keyboard and waits until it runs.
     void ChooseMicroscope() const {

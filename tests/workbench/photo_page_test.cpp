@@ -33,6 +33,7 @@
 #include "photo_reading.h"
 #include "photo_view.h"
 #include "reading_rows.h"
+#include "shown_readings.h"
 #include "tab_order.h"
 #include "temporary_settings.h"
 #include "when_modal.h"
@@ -123,16 +124,7 @@ struct OpenWindow {
         return Find<QPushButton>(button)->isEnabled();
     }
     // The rows shown, as a screen reader names them.
-    [[nodiscard]] QStringList Rows() const {
-        QStringList rows;
-        for (int number = 1; number <= ReadingRows::kMostRows; ++number) {
-            auto* row = Find<QRadioButton>(QStringLiteral("reading") + QString::number(number));
-            if (!row->isHidden()) {
-                rows << row->accessibleName();
-            }
-        }
-        return rows;
-    }
+    [[nodiscard]] QStringList Rows() const { return ShownReadings(page); }
     void Activate() const {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
