@@ -42,7 +42,10 @@ class LiveStream {
 
     ~LiveStream() {
         mWorker.request_stop();
-        Restart();
+        {
+            const std::lock_guard lock(mMutex);
+            EndRound();
+        }
         mWaiting.notify_all();
     }
     LiveStream(const LiveStream&) = delete;
@@ -77,16 +80,8 @@ class LiveStream {
         mSteady.Forget();
     }
 
-    // Forgets the frames and answers so far, as when the camera stops or another starts.
-    void Restart() { Unfreeze(); }
-
-    [[nodiscard]] bool Frozen() const {
-        const std::lock_guard lock(mMutex);
-        return mFrozen;
-    }
-
-    // Whether an answer still belongs to the stream as it is: answers of a round that ended
-    // (a freeze, a restart) are stale.
+    // Whether an answer still belongs to the stream as it is: answers of a round that a freeze
+    // or an unfreeze ended are stale.
     [[nodiscard]] bool Current(const Answer& answer) const {
         const std::lock_guard lock(mMutex);
         return !mFrozen && answer.round == mRound;

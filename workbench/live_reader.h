@@ -12,8 +12,8 @@ namespace zorvane::workbench {
 struct PhotoModule;
 
 // A camera's pictures read as they come, on a worker thread: the live stream's rules, with its
-// answers brought to the GUI thread. An answer that a freeze or a restart made stale is never
-// shown.
+// answers brought to the GUI thread. An answer that a freeze or an unfreeze made stale is
+// never shown.
 class LiveReader {
   public:
     using Answer = live::LiveAnswer<QImage>;
@@ -26,7 +26,6 @@ class LiveReader {
     // The latest answer, whose frame is the picture to keep; nothing is read until Unfreeze.
     [[nodiscard]] std::optional<Answer> Freeze() { return mStream.Freeze(); }
     void Unfreeze() { mStream.Unfreeze(); }
-    [[nodiscard]] bool Frozen() const { return mStream.Frozen(); }
 
   private:
     Show mShow;

@@ -143,14 +143,14 @@ TEST(LiveStream, FreezeKeepsTheFrameReadAndTakesNoMoreUntilLetGo) {
     EXPECT_EQ(FramesOf(scripted.answers.All()), (std::vector{1, 4}));
 }
 
-TEST(LiveStream, RestartForgetsWhatWasSteady) {
+TEST(LiveStream, UnfreezingForgetsWhatWasSteady) {
     ScriptedStream scripted;
     for (std::size_t count = 1; count <= 3; ++count) {
         scripted.stream.Offer(7);
         scripted.answers.Wait(count);
     }
     EXPECT_TRUE(scripted.answers.Wait(3).steadiness.newlySteady);
-    scripted.stream.Restart();
+    scripted.stream.Unfreeze();
     scripted.stream.Offer(7);
     EXPECT_FALSE(scripted.answers.Wait(4).steadiness.steady);
 }
