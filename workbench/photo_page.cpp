@@ -22,6 +22,7 @@
 #include "camera_module.h"
 #include "cameras.h"
 #include "colour_swatch.h"
+#include "flow_layout.h"
 #include "latest_search.h"
 #include "live_reader.h"
 #include "module_library.h"
@@ -88,22 +89,25 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
     buttons->addWidget(mBusy);
 
     mCameraLookup = new LatestSearch(this);
-    mCameraChoice = new CameraChoice(this);
-    mFreeze = new QPushButton(tr("&Freeze"), this);
+    auto* cameraRow = new QWidget(this);
+    mCameraChoice = new CameraChoice(cameraRow);
+    mFreeze = new QPushButton(tr("&Freeze"), cameraRow);
     mFreeze->setObjectName(QStringLiteral("freeze"));
     mFreeze->setToolTip(tr("Keep this picture and its reading (Space)"));
-    mSave = new QPushButton(tr("&Save Photo..."), this);
+    mSave = new QPushButton(tr("&Save Photo..."), cameraRow);
     mSave->setObjectName(QStringLiteral("savePhoto"));
     mSave->setToolTip(tr("Save the frozen picture as a JPEG or PNG file"));
     mLiveState = new QLabel(this);
     mLiveState->setObjectName(QStringLiteral("liveState"));
     mLiveState->setWordWrap(true);
     mLiveState->setVisible(false);
-    auto* camera = new QHBoxLayout;
+    // The camera's choices and buttons go on to a second line where a language's longer words
+    // leave no room for them on one.
+    auto* camera = new FlowLayout(cameraRow);
+    camera->setContentsMargins(0, 0, 0, 0);
     camera->addWidget(mCameraChoice);
     camera->addWidget(mFreeze);
     camera->addWidget(mSave);
-    camera->addStretch();
 
     mView = new PhotoView(this);
     mView->setObjectName(QStringLiteral("photo"));
@@ -128,7 +132,7 @@ PhotoPage::PhotoPage(QSettings& settings, const QString& group)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addLayout(camera);
+    layout->addWidget(cameraRow);
     layout->addLayout(heading);
     layout->addWidget(mView, 1);
     layout->addWidget(mLiveState);

@@ -381,6 +381,19 @@ void WindowTextsTest::everyTextFits() {
         if (const QString misfit = Misfit(widget); !misfit.isEmpty()) {
             misfits << QStringLiteral("'%1': %2").arg(TextOf(widget), misfit);
         }
+        // A control pushed past the window's right edge is cut off there, however well its
+        // text fits the control itself.
+        if (qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+            qobject_cast<const QComboBox*>(widget) != nullptr) {
+            const QWidget* top = shown->window();
+            const int right = widget->mapTo(top, QPoint(widget->width(), 0)).x();
+            if (right > top->width()) {
+                misfits << QStringLiteral("'%1': ends at %2 in a window %3 wide")
+                               .arg(TextOf(widget))
+                               .arg(right)
+                               .arg(top->width());
+            }
+        }
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
 }
