@@ -44,8 +44,8 @@ several files, each file's readings follow a line with its name and a colon,
 and a blank line parts the files.
 
 FILE is a JPEG, PNG, BMP, WebP or TIFF photo of up to 50 megapixels, turned
-upright by its EXIF orientation. Photos over 3200 pixels on their long side are
-read at 1/2, 1/4 or 1/8 of their size, at least 1600 pixels long. Points are
+upright by its EXIF orientation. Photos at least 1599 pixels long are read at
+1/2, 1/4 or 1/8 of their size, at least 800 pixels long. Points are
 given in the pixels of the upright photo, from its top left corner. A photo
 that cannot be read (not a picture, damaged, cut short, too large, or no
 resistor found in it) is named on stderr with the sentence saying why; the

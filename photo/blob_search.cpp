@@ -77,21 +77,7 @@ std::vector<BodyCandidate> FindThickBlobs(const SearchImage& image, int count) {
             all.push_back(candidate);
         }
     }
-    std::sort(all.begin(), all.end(),
-              [](const BodyCandidate& a, const BodyCandidate& b) { return a.score > b.score; });
-    std::vector<BodyCandidate> kept;
-    for (const BodyCandidate& candidate : all) {
-        const bool repeated = std::any_of(kept.begin(), kept.end(), [&](const BodyCandidate& k) {
-            return cv::norm(candidate.centre - k.centre) < 0.5 * std::max(candidate.width, k.width);
-        });
-        if (!repeated) {
-            kept.push_back(candidate);
-        }
-        if (static_cast<int>(kept.size()) >= count) {
-            break;
-        }
-    }
-    return kept;
+    return DistinctCandidates(std::move(all), count, 0.5);
 }
 
 }  // namespace zorvane::photo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <opencv2/core.hpp>
 
 namespace zorvane::photo {
@@ -10,7 +12,13 @@ struct BodyCandidate {
     cv::Point2d centre;
     double angleDegrees = 0;
     double width = 0;
+    double length = 0;  // 0 when only the search that settles the body can tell
     double score = 0;
 };
+
+// The best guesses, at most `count`, leaving out any whose centre lies within `spacing` times
+// the wider one's width of a better one's: one guess a place.
+[[nodiscard]] std::vector<BodyCandidate> DistinctCandidates(std::vector<BodyCandidate> all,
+                                                            int count, double spacing);
 
 }  // namespace zorvane::photo

@@ -1,12 +1,14 @@
 #include "body_evidence.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "blob_search.h"
 #include "colour_profile.h"
 #include "image_pyramid.h"
 #include "search_image.h"
 #include "settled_body.h"
+#include "silhouette_search.h"
 #include "stripe_search.h"
 
 namespace zorvane::photo {
@@ -14,7 +16,14 @@ namespace {
 
 constexpr int kStripedGuesses = 4;
 constexpr int kBlobGuesses = 3;
+constexpr int kSilhouetteGuesses = 3;
 constexpr float kBodyTolerance = 9.f;
+
+// One end (side -1 or 1) of a guess whose length is known: the body is taken as it was seen.
+cv::Point2d EndOf(const BodyCandidate& guess, int side) {
+    const double angle = guess.angleDegrees * CV_PI / 180.0;
+    return guess.centre + 0.5 * side * guess.length * cv::Point2d(std::cos(angle), std::sin(angle));
+}
 
 BodyEvidence Describe(const SettledBody& body, BodySource source) {
     BodyEvidence evidence;
@@ -68,11 +77,16 @@ PhotoEvidence GatherEvidence(const ImageView& image,
     for (const auto& guess : FindThickBlobs(small, kBlobGuesses)) {
         guesses.emplace_back(guess, BodySource::Blob);
     }
+    for (const auto& guess : FindSilhouettes(small, kSilhouetteGuesses)) {
+        guesses.emplace_back(guess, BodySource::Silhouette);
+    }
     for (const auto& [guess, source] : guesses) {
         if (stop.stop_requested()) {
             break;
         }
-        if (auto body = SettleBody(pyramid, guess); body && body->traits.score > 0) {
+        auto body = guess.length > 0 ? BodyBetween(pyramid, EndOf(guess, -1), EndOf(guess, 1))
+                                     : SettleBody(pyramid, guess);
+        if (body && body->traits.score > 0) {
             evidence.bodies.push_back(Describe(*body, source));
         }
     }

@@ -15,7 +15,7 @@ struct PieceEvidence {
     std::array<double, 3> lab{};
 };
 
-enum class BodySource { Stripes, Blob, Caller };
+enum class BodySource { Stripes, Blob, Caller, Silhouette };
 
 // What the reader saw along one body it found, in plain numbers: enough to read its bands, to
 // learn colours from it, and to say where each band lies in the picture.

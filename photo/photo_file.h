@@ -45,7 +45,7 @@ inline constexpr std::uint64_t kMostPhotoPixels = 50'000'000;
 // Photos are decoded at 1/2, 1/4 or 1/8 of their size while their long side stays at least this
 // long: enough for the reader, and decoding a 12-megapixel JPEG at half size takes a fraction of
 // the time and memory.
-inline constexpr int kLeastReducedLongSide = 1600;
+inline constexpr int kLeastReducedLongSide = 800;
 
 // Reads a JPEG, PNG, BMP, WebP or TIFF file: the size is read from the file's header first, so a
 // picture over kMostPhotoPixels is refused before any of it is decoded; a file cut short or

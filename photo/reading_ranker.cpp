@@ -253,6 +253,7 @@ std::vector<double> BodyChoiceFeatures(const BodyEvidence& body, std::size_t ran
             body.relativeWidth,
             body.offCentre,
             body.source == BodySource::Blob ? 1.0 : 0.0,
+            body.source == BodySource::Silhouette ? 1.0 : 0.0,
             std::log(std::max(body.shapeScore, 1e-9)),
             fit,
             best,

@@ -255,20 +255,7 @@ std::vector<BodyCandidate> FindStripedBodies(const SearchImage& image, int count
     for (const auto& found : byAngle) {
         all.insert(all.end(), found.begin(), found.end());
     }
-    std::sort(all.begin(), all.end(),
-              [](const BodyCandidate& a, const BodyCandidate& b) { return a.score > b.score; });
-    std::vector<BodyCandidate> kept;
-    for (const BodyCandidate& candidate : all) {
-        const bool repeated = std::any_of(kept.begin(), kept.end(), [&](const BodyCandidate& k) {
-            return cv::norm(candidate.centre - k.centre) < std::max(candidate.width, k.width);
-        });
-        if (!repeated) {
-            kept.push_back(candidate);
-        }
-        if (static_cast<int>(kept.size()) >= count) {
-            break;
-        }
-    }
+    std::vector<BodyCandidate> kept = DistinctCandidates(std::move(all), count, 1.0);
     for (BodyCandidate& candidate : kept) {
         candidate.centre *= image.toPicture;
         candidate.width *= image.toPicture;

@@ -124,9 +124,9 @@ void PrintTo(const ScaleCase& c, std::ostream* out) {
 
 class ReducedScaleTest : public testing::TestWithParam<ScaleCase> {};
 
-// The long side stays at least 1600 pixels; a side that does not divide evenly rounds up, as
+// The long side stays at least 800 pixels; a side that does not divide evenly rounds up, as
 // scaled decoding does.
-TEST_P(ReducedScaleTest, KeepsTheLongSideAtLeast1600Pixels) {
+TEST_P(ReducedScaleTest, KeepsTheLongSideAtLeast800Pixels) {
     const ScaleCase& c = GetParam();
     const PhotoLoad load = DecodePhoto(c.write(QuadrantPicture(c.width, c.height)), "crafted");
     ASSERT_TRUE(load.photo) << load.message;
@@ -141,15 +141,15 @@ const auto kJpeg = [](const cv::Mat& picture) { return JpegFile(picture); };
 const auto kPng = [](const cv::Mat& picture) { return PngFile(picture); };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReducedScaleTest,
-                         testing::Values(ScaleCase{"JpegBelowTwiceTheLeast", 3198, 200, kJpeg, 1},
-                                         ScaleCase{"JpegHalfRoundsUpToTheLeast", 3199, 200, kJpeg,
+                         testing::Values(ScaleCase{"JpegBelowTwiceTheLeast", 1598, 200, kJpeg, 1},
+                                         ScaleCase{"JpegHalfRoundsUpToTheLeast", 1599, 200, kJpeg,
                                                    2},
-                                         ScaleCase{"JpegTwelveMegapixels", 4000, 3000, kJpeg, 2},
-                                         ScaleCase{"JpegOddSides", 6401, 1001, kJpeg, 4},
+                                         ScaleCase{"JpegTwelveMegapixels", 4000, 3000, kJpeg, 4},
+                                         ScaleCase{"JpegOddSides", 6401, 1001, kJpeg, 8},
                                          ScaleCase{"JpegTallStrip", 100, 13000, kJpeg, 8},
                                          ScaleCase{"JpegAtMostAnEighth", 20000, 100, kJpeg, 8},
-                                         ScaleCase{"PngTwelveMegapixels", 4000, 3000, kPng, 2},
-                                         ScaleCase{"PngOddSides", 6401, 1001, kPng, 4}),
+                                         ScaleCase{"PngTwelveMegapixels", 4000, 3000, kPng, 4},
+                                         ScaleCase{"PngOddSides", 6401, 1001, kPng, 8}),
                          CaseName<ScaleCase>);
 
 struct RefusalCase {
