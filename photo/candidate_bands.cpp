@@ -9,7 +9,7 @@ namespace {
 constexpr double kJoinTolerance = 9;
 constexpr double kLeastContrast = 5;
 // A run at either end of the body is a cap's shading unless it stands out this much.
-constexpr double kEndContrast = 20;
+constexpr double kEndContrast = 12;
 constexpr int kNarrowest = 2;
 constexpr std::size_t kMostCandidates = 9;
 constexpr double kDarkest = 1e-4;

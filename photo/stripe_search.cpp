@@ -12,7 +12,7 @@
 namespace zorvane::photo {
 namespace {
 
-constexpr int kAngleStepDegrees = 6;
+constexpr int kAngleStepDegrees = 12;
 // Ribbon widths tried, in pixels of the search image: from a body a thirtieth of the picture
 // wide to one that fills a quarter of it.
 constexpr int kWidths[] = {6, 9, 13, 19, 28, 40, 56};
