@@ -23,11 +23,25 @@ PhotoResult Failed(ReadFailure failure) {
     return result;
 }
 
+// Readings each body gives to the pool: enough that a code second on one body and first on
+// another is counted from both.
+constexpr std::size_t kReadingsPooled = 10;
+
 struct Judged {
     std::size_t body = 0;
     std::vector<CandidateBand> candidates;
     BodyReadings readings;
     double belief = 0;
+};
+
+// One code as all bodies read it: its summed share, and the body and reading that gave the
+// most of it, which say where its bands lie.
+struct Pooled {
+    std::vector<IecColour> bands;
+    double share = 0;
+    double bestShare = 0;
+    std::size_t body = 0;
+    std::size_t reading = 0;
 };
 
 BodyOutline Outline(const BodyEvidence& body, bool fromEnd) {
@@ -59,56 +73,87 @@ PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel&
         return Failed(ReadFailure::NoResistor);
     }
     const auto keep = static_cast<std::size_t>(std::max(1, maxReadings));
-    std::optional<Judged> best;
-    double bestScore = 0;
+    std::vector<Judged> judged;
+    double mostBelief = 0, totalBelief = 0;
     for (std::size_t i = 0; i < evidence.bodies.size(); ++i) {
         const BodyEvidence& body = evidence.bodies[i];
-        Judged judged{i, CandidateBands(body), {}, 0};
-        judged.readings =
-            RankReadings(body, judged.candidates, model, keep,
+        Judged one{i, CandidateBands(body), {}, 0};
+        one.readings =
+            RankReadings(body, one.candidates, model, kReadingsPooled,
                          body.source == BodySource::Caller ? direction : ReadingDirection::Either);
-        const double score =
-            body.source == BodySource::Caller
-                ? 0
-                : LogisticScore(model.bodyChoice, BodyChoiceFeatures(body, i, judged.candidates,
-                                                                     judged.readings, model));
-        judged.belief = body.source == BodySource::Caller ? 1.0 : Logistic(score);
-        if (!best || score > bestScore) {
-            bestScore = score;
-            best = std::move(judged);
-        }
+        one.belief = body.source == BodySource::Caller
+                         ? 1.0
+                         : Logistic(LogisticScore(
+                               model.bodyChoice,
+                               BodyChoiceFeatures(body, i, one.candidates, one.readings, model)));
+        mostBelief = std::max(mostBelief, one.belief);
+        totalBelief += one.belief;
+        judged.push_back(std::move(one));
     }
-    const BodyEvidence& body = evidence.bodies[best->body];
-    if (best->belief < kLeastBodyBelief) {
+    if (mostBelief < kLeastBodyBelief) {
         return Failed(ReadFailure::NoResistor);
     }
+    // Several guesses often find the same part: each body's readings count by the belief that
+    // it holds the part, so that a code read from more of them, or more surely, comes first.
+    std::vector<Pooled> pooled;
+    for (std::size_t j = 0; j < judged.size(); ++j) {
+        const double weight = judged[j].belief / totalBelief;
+        for (std::size_t k = 0; k < judged[j].readings.readings.size(); ++k) {
+            const RankedReading& ranked = judged[j].readings.readings[k];
+            const double share = weight * ranked.probability;
+            auto it = std::find_if(pooled.begin(), pooled.end(),
+                                   [&](const Pooled& p) { return p.bands == ranked.bands; });
+            if (it == pooled.end()) {
+                pooled.push_back({ranked.bands, 0, 0, j, k});
+                it = pooled.end() - 1;
+            }
+            it->share += share;
+            if (share > it->bestShare) {
+                it->bestShare = share;
+                it->body = j;
+                it->reading = k;
+            }
+        }
+    }
+    std::stable_sort(pooled.begin(), pooled.end(),
+                     [](const Pooled& a, const Pooled& b) { return a.share > b.share; });
     PhotoResult result;
-    for (const RankedReading& ranked : best->readings.readings) {
+    for (const Pooled& code : pooled) {
+        if (result.readings.size() >= keep) {
+            break;
+        }
         PhotoReading reading;
-        reading.bands = ranked.bands;
+        reading.bands = code.bands;
         try {
-            const ResistorCode code = DecodeBands(ranked.bands);
-            reading.value = code.value;
-            reading.tolerancePercent = code.tolerancePercent;
+            const ResistorCode decoded = DecodeBands(code.bands);
+            reading.value = decoded.value;
+            reading.tolerancePercent = decoded.tolerancePercent;
         } catch (const CodeRefused&) {
             continue;
         }
-        // Calibration may raise a confidence, but never above the belief that the body holds a
+        // Calibration may raise a confidence, but never above the belief that a body holds a
         // part at all: photos of parts teach it nothing about pictures without one.
         reading.confidence =
-            std::min(best->belief, model.calibration.Calibrated(best->belief * ranked.probability));
-        for (const std::size_t run : ranked.runs) {
-            const CandidateBand& band = best->candidates[run];
+            std::min(mostBelief, model.calibration.Calibrated(mostBelief * code.share));
+        const Judged& source = judged[code.body];
+        const BodyEvidence& body = evidence.bodies[source.body];
+        for (const std::size_t run : source.readings.readings[code.reading].runs) {
+            const CandidateBand& band = source.candidates[run];
             reading.bandCentres.push_back(body.AtColumn(0.5 * (band.start + band.end)));
         }
         result.readings.push_back(std::move(reading));
     }
-    bool fromEnd = false;
-    if (!best->readings.readings.empty()) {
-        const auto& runs = best->readings.readings.front().runs;
-        fromEnd = runs.size() >= 2 && runs.front() > runs.back();
+    if (pooled.empty()) {
+        const auto strongest =
+            std::max_element(judged.begin(), judged.end(),
+                             [](const Judged& a, const Judged& b) { return a.belief < b.belief; });
+        result.body = Outline(evidence.bodies[strongest->body], false);
+    } else {
+        const Judged& source = judged[pooled.front().body];
+        const auto& runs = source.readings.readings[pooled.front().reading].runs;
+        result.body =
+            Outline(evidence.bodies[source.body], runs.size() >= 2 && runs.front() > runs.back());
     }
-    result.body = Outline(body, fromEnd);
     if (result.readings.empty()) {
         result.failure = ReadFailure::BandsNotSeparable;
     }
