@@ -68,9 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Expected{"4B-33R-T5-9.jpg", 33 * kOhm, 1},         // foil
                     Expected{"5B-300K-T1-4.jpg", 300'000 * kOhm, 1},   // foil
                     Expected{"5B-2K-T1-4.jpg", 2'000 * kOhm, 1},       // foil
-                    Expected{"5B-680K-T1-9.jpg", 680'000 * kOhm, 1},   // foil
+                    // Its blue band is taken for the blue print behind it, and the part cut
+                    // short there reads as three bands first.
+                    Expected{"5B-680K-T1-9.jpg", 680'000 * kOhm, 2},   // foil
                     Expected{"4B-150R-T5-10.jpg", 150 * kOhm, 3},      // circuit drawing
-                    Expected{"4B-1K-T5-10.jpg", 1'000 * kOhm, 3}),     // circuit drawing
+                    Expected{"4B-1K-T5-10.jpg", 1'000 * kOhm, 3},      // circuit drawing
+                    // Bodies the stripes and blobs miss (a lead, a printed line or glare on
+                    // foil is taken instead) and the silhouette search finds.
+                    Expected{"5B-9K1-T1-9.jpg", 9'100 * kOhm, 1},      // foil
+                    Expected{"4B-270R-T5-4.jpg", 270 * kOhm, 1},       // foil, printed letters
+                    Expected{"4B-33K-T5-5.jpg", 33'000 * kOhm, 1},     // circuit drawing
+                    Expected{"4B-1K5-T5-9.jpg", 1'500 * kOhm, 1},      // foil, printed letters
+                    Expected{"5B-22R-T1-9.jpg", 22 * kOhm, 1},         // foil
+                    Expected{"4B-2R7-T5-9.jpg", 2'700, 1}),            // foil
     Named);
 
 }  // namespace

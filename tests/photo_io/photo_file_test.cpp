@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, UprightTest,
 
 // A large JPEG is decoded at a reduced scale and still turned: the two must not interfere.
 TEST(UprightTest, LargeJpegIsTurnedAtItsReducedScale) {
-    const PhotoLoad load = DecodePhoto(JpegFile(QuadrantPicture(4000, 200), 6), "crafted");
+    const PhotoLoad load = DecodePhoto(JpegFile(QuadrantPicture(2000, 200), 6), "crafted");
     ASSERT_TRUE(load.photo) << load.message;
     const Photo& photo = *load.photo;
     EXPECT_EQ(photo.scale, 2);
     EXPECT_EQ(photo.width, 100);
-    EXPECT_EQ(photo.height, 2000);
+    EXPECT_EQ(photo.height, 1000);
     EXPECT_TRUE(Near(PixelAt(photo, 0.25, 0.25), kBlue));
     EXPECT_TRUE(Near(PixelAt(photo, 0.75, 0.25), kRed));
     EXPECT_TRUE(Near(PixelAt(photo, 0.25, 0.75), kWhite));
@@ -284,7 +284,7 @@ TEST_P(JpegKindTest, DecodesAsOpenCvDoes) {
     const FileBytes bytes = GetParam().write(small);
     EXPECT_TRUE(SamePixels(Decoded(bytes), OpenCvReading(bytes, 1)));
     cv::Mat large;
-    cv::resize(small, large, cv::Size(3300, 120), 0, 0, cv::INTER_NEAREST);
+    cv::resize(small, large, cv::Size(1700, 120), 0, 0, cv::INTER_NEAREST);
     const FileBytes largeBytes = GetParam().write(large);
     const Photo reduced = Decoded(largeBytes);
     EXPECT_EQ(reduced.scale, 2);
