@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "picture_codecs.h"
 #include "reading_line.h"
 
 namespace zorvane::photo {
@@ -131,15 +132,11 @@ std::vector<std::uint8_t> AnnotatedPhotoPng(const ImageView& photo, const PhotoR
                                     ? ReadingLine(*best)
                                     : FailureText(result.failure.value_or(ReadFailure::NoResistor));
     Caption(pen, Ascii(caption), canvas.cols).Draw(canvas, {0, 0});
-    std::vector<std::uint8_t> png;
     try {
-        if (!cv::imencode(".png", canvas, png)) {
-            png.clear();
-        }
-    } catch (const cv::Exception&) {
-        png.clear();
+        return EncodePng(canvas);
+    } catch (const std::runtime_error&) {
+        return {};
     }
-    return png;
 }
 
 }  // namespace zorvane::photo

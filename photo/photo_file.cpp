@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "jpeg_decoder.h"
+#include "picture_codecs.h"
 #include "picture_header.h"
 #include "upright_picture.h"
 
@@ -106,18 +107,16 @@ PhotoLoad DecodePhoto(std::span<const std::uint8_t> bytes, const std::string& na
     } else {
         // OpenCV would turn PNG pictures by their EXIF block but not WebP ones; the header
         // reader found the orientation of both, so both are turned below, alike.
-        const cv::Mat data(1, static_cast<int>(bytes.size()), CV_8U,
-                           const_cast<std::uint8_t*>(bytes.data()));
-        cv::Mat full;
+        std::optional<cv::Mat> full;
         try {
-            full = cv::imdecode(data, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
-        } catch (const cv::Exception&) {
-            full.release();
+            full = DecodeWithCodecs(bytes);
+        } catch (const std::runtime_error& error) {
+            return Problem(PhotoProblem::CannotOpen, name, error.what());
         }
-        if (full.empty()) {
+        if (!full) {
             return Problem(PhotoProblem::NotAPicture, name, std::string(kDamaged));
         }
-        stored = Reduced(full, reduction);
+        stored = Reduced(*full, reduction);
     }
     PhotoLoad load;
     load.photo = PhotoOf(UprightPicture(stored, header->orientation), reduction);

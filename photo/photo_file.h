@@ -43,8 +43,8 @@ struct PhotoLoad {
 inline constexpr std::uint64_t kMostPhotoPixels = 50'000'000;
 
 // Photos are decoded at 1/2, 1/4 or 1/8 of their size while their long side stays at least this
-// long: enough for the reader, and decoding a 12-megapixel JPEG at half size takes a fraction of
-// the time and memory.
+// long: the size the reader's colours were learned at, and decoding a 12-megapixel JPEG at a
+// quarter of its size takes a fraction of the memory and less time.
 inline constexpr int kLeastReducedLongSide = 800;
 
 // Reads a JPEG, PNG, BMP, WebP or TIFF file: the size is read from the file's header first, so a
