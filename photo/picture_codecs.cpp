@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "picture_codecs_module.h"
 
@@ -64,11 +66,27 @@ const Codecs& Loaded() {
     return codecs;
 }
 
+// OpenCV hands a file to the first decoder whose mark it bears, and when libwebp refuses a
+// damaged WebP it goes on to the others. DICOM's mark is the one that does not stand at the
+// start, so a damaged WebP can carry it too: the DICOM reader then believes lengths written in
+// the file and asks for gigabytes. No picture of the formats read here bears it.
+constexpr std::size_t kDicomMarkAt = 128;
+constexpr std::string_view kDicomMark = "DICM";
+
+bool BearsDicomMark(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= kDicomMarkAt + kDicomMark.size() &&
+           std::equal(kDicomMark.begin(), kDicomMark.end(), bytes.begin() + kDicomMarkAt,
+                      [](char mark, std::uint8_t byte) {
+                          return static_cast<std::uint8_t>(mark) == byte;
+                      });
+}
+
 }  // namespace
 
 std::optional<cv::Mat> DecodeWithCodecs(std::span<const std::uint8_t> bytes) {
     const Codecs& codecs = Loaded();
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        BearsDicomMark(bytes)) {
         return std::nullopt;
     }
     cv::Mat picture;
