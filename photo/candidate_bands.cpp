@@ -12,6 +12,10 @@ constexpr double kLeastContrast = 5;
 constexpr double kEndContrast = 12;
 constexpr int kNarrowest = 2;
 constexpr std::size_t kMostCandidates = 9;
+// A run this narrow whose colour lies between its neighbours' is the blur of the edge between
+// them, not a band: a sharp camera shows such edges as runs of their own.
+constexpr int kWidestEdge = 3;
+constexpr double kEdgeTolerance = 0.25;
 constexpr double kDarkest = 1e-4;
 
 double Distance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
@@ -36,6 +40,34 @@ std::array<double, 3> LinearRgb(const std::array<double, 3>& lab) {
     return {std::max(rgb[0], kDarkest), std::max(rgb[1], kDarkest), std::max(rgb[2], kDarkest)};
 }
 
+// Whether the piece's colour lies on the way from the colour before it to the colour after it.
+bool IsEdgeBlur(const PieceEvidence& before, const PieceEvidence& piece,
+                const PieceEvidence& after) {
+    if (piece.end - piece.start > kWidestEdge) {
+        return false;
+    }
+    std::array<double, 3> way{}, offset{};
+    double length = 0, along = 0;
+    for (std::size_t c = 0; c < 3; ++c) {
+        way[c] = after.lab[c] - before.lab[c];
+        offset[c] = piece.lab[c] - before.lab[c];
+        length += way[c] * way[c];
+        along += way[c] * offset[c];
+    }
+    if (length <= 0) {
+        return false;
+    }
+    const double share = along / length;
+    if (share <= 0 || share >= 1) {
+        return false;
+    }
+    std::array<double, 3> nearest{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        nearest[c] = before.lab[c] + share * way[c];
+    }
+    return Distance(piece.lab, nearest) < kEdgeTolerance * std::sqrt(length);
+}
+
 }  // namespace
 
 std::array<double, 3> LightAndColour(const std::array<double, 3>& lab) {
@@ -54,6 +86,9 @@ std::vector<CandidateBand> CandidateBands(const BodyEvidence& body) {
         }
         const bool atEnd = i == 0 || i + 1 == body.pieces.size();
         if (atEnd && contrast < kEndContrast) {
+            continue;
+        }
+        if (!atEnd && IsEdgeBlur(body.pieces[i - 1], piece, body.pieces[i + 1])) {
             continue;
         }
         if (!runs.empty() && runs.back().end == piece.start &&

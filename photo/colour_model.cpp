@@ -1,5 +1,6 @@
 #include "colour_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -30,7 +31,25 @@ void WriteGaussian(std::ostream& out, const SmallGaussian& gaussian) {
         << ")";
 }
 
+void WriteDensity(std::ostream& out, const ColourDensity& density) {
+    out << "        ColourDensity{\n";
+    WriteGaussian(out, density.seen);
+    out << ",\n";
+    WriteGaussian(out, density.elsewhere);
+    out << "}";
+}
+
 }  // namespace
+
+double LogDensity(const ColourDensity& density, std::span<const double> x) {
+    const double seen = LogDensity(density.seen, x);
+    if (!density.elsewhere.Fitted()) {
+        return seen;
+    }
+    const double elsewhere = LogDensity(density.elsewhere, x);
+    const double most = std::max(seen, elsewhere);
+    return most + std::log(0.5 * std::exp(seen - most) + 0.5 * std::exp(elsewhere - most));
+}
 
 double LogisticScore(const LogisticWeights& logistic, std::span<const double> x) {
     double score = logistic.bias;
@@ -57,7 +76,7 @@ void WriteModelSource(std::ostream& out, const ColourModel& model) {
            "    ColourModel model;\n"
            "    model.colours = {\n";
     for (std::size_t i = 0; i < model.colours.size(); ++i) {
-        WriteGaussian(out, model.colours[i]);
+        WriteDensity(out, model.colours[i]);
         out << (i + 1 < model.colours.size() ? ",\n" : "};\n");
     }
     out << "    model.plainBody =\n";
@@ -68,7 +87,7 @@ void WriteModelSource(std::ostream& out, const ColourModel& model) {
         out << (i + 1 < model.spacing.size() ? ",\n" : "};\n");
     }
     out << "    model.anyRun =\n";
-    WriteGaussian(out, model.anyRun);
+    WriteDensity(out, model.anyRun);
     out << ";\n    model.bodyChoice.mean = ";
     WriteList(out, model.bodyChoice.mean);
     out << ";\n    model.bodyChoice.spread = ";

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <thread>
 
 #include "band_code.h"
 #include "candidate_bands.h"
+#include "light_variation.h"
 #include "reading_ranker.h"
 #include "run_subsets.h"
 
@@ -28,6 +30,9 @@ constexpr double kTemperature = 1.4;
 // A picture without a part counts this many times in the choice between bodies: there are few
 // of them beside the photos' many bodies, and a body found in noise must get little belief.
 constexpr int kWeightWithoutPart = 20;
+// Each band and run learned from is also learned as seen under this many other lights, so that
+// the model reads cameras and lights other than the development photos' one.
+constexpr int kLightVariations = 3;
 
 // Where to start matching bands to labels: each colour's rough Lab in dim light.
 constexpr double kRoughLab[13][3] = {
@@ -85,6 +90,39 @@ std::optional<Matched> Match(const std::vector<CandidateBand>& candidates,
         }
     }
     return found;
+}
+
+std::vector<std::vector<double>> AsSeen(const std::vector<std::array<double, 6>>& seen) {
+    std::vector<std::vector<double>> all;
+    all.reserve(seen.size());
+    for (const auto& colour : seen) {
+        all.emplace_back(colour.begin(), colour.end());
+    }
+    return all;
+}
+
+// The colours, each as it was seen and as seen under other lights drawn at random; the same
+// colours give the same result.
+std::vector<std::vector<double>> UnderOtherLights(const std::vector<std::array<double, 6>>& seen) {
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seen.size()));
+    std::vector<std::vector<double>> all;
+    all.reserve(seen.size() * (kLightVariations + 1));
+    for (const auto& colour : seen) {
+        all.emplace_back(colour.begin(), colour.end());
+        for (int k = 0; k < kLightVariations; ++k) {
+            const auto varied = UnderLight(colour, RandomLightVariation(random));
+            all.emplace_back(varied.begin(), varied.end());
+        }
+    }
+    return all;
+}
+
+ColourDensity Densities(const std::vector<std::array<double, 6>>& seen) {
+    if (seen.size() < kFewestColourSamples) {
+        return {};
+    }
+    return {FitGaussian(AsSeen(seen), 6, kColourRidge),
+            FitGaussian(UnderOtherLights(seen), 6, kColourRidge)};
 }
 
 // Runs `work(i)` for every i below `count` on all cores; each i writes only its own slot.
@@ -153,7 +191,7 @@ void FitDensities(const std::vector<TrainingPhoto>& photos,
     ForEach(photos.size(), [&](std::size_t i) {
         matches[i] = Match(candidates[i], photos[i].bands, first ? nullptr : &model);
     });
-    std::array<std::vector<std::vector<double>>, 13> colours;
+    std::array<std::vector<std::array<double, 6>>, 13> colours;
     std::vector<std::vector<double>> plain;
     std::array<std::vector<std::vector<double>>, 7> spacing;
     for (std::size_t i = 0; i < photos.size(); ++i) {
@@ -162,9 +200,8 @@ void FitDensities(const std::vector<TrainingPhoto>& photos,
         }
         const auto& runs = candidates[i];
         for (std::size_t k = 0; k < photos[i].bands.size(); ++k) {
-            const auto& colour = runs[matches[i]->bandRuns[k]].colour;
-            colours[static_cast<std::size_t>(photos[i].bands[k])].emplace_back(colour.begin(),
-                                                                               colour.end());
+            colours[static_cast<std::size_t>(photos[i].bands[k])].push_back(
+                runs[matches[i]->bandRuns[k]].colour);
         }
         for (const std::size_t r : matches[i]->plainRuns) {
             plain.emplace_back(runs[r].againstBody.begin(), runs[r].againstBody.end());
@@ -177,9 +214,7 @@ void FitDensities(const std::vector<TrainingPhoto>& photos,
         }
     }
     for (std::size_t c = 0; c < colours.size(); ++c) {
-        model.colours[c] = colours[c].size() >= kFewestColourSamples
-                               ? FitGaussian(colours[c], 6, kColourRidge)
-                               : SmallGaussian{};
+        model.colours[c] = Densities(colours[c]);
     }
     model.plainBody = FitGaussian(plain, 3, kColourRidge);
     std::vector<std::vector<double>> allSpacing;
@@ -221,15 +256,15 @@ ColourModel TrainColourModel(const std::vector<TrainingPhoto>& photos) {
     for (int round = 0; round < kRounds; ++round) {
         FitDensities(usable, candidates, model, round == 0);
     }
-    std::vector<std::vector<double>> runs;
+    std::vector<std::array<double, 6>> runs;
     for (const TrainingPhoto& photo : usable) {
         for (const BodyEvidence& body : photo.evidence->bodies) {
             for (const CandidateBand& band : CandidateBands(body)) {
-                runs.emplace_back(band.colour.begin(), band.colour.end());
+                runs.push_back(band.colour);
             }
         }
     }
-    model.anyRun = FitGaussian(runs, 6, kColourRidge);
+    model.anyRun = Densities(runs);
 
     std::vector<TrainingPhoto> choices = usable;
     for (int copy = 0; copy < kWeightWithoutPart; ++copy) {
