@@ -1,7 +1,9 @@
 #include "body_evidence.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "blob_search.h"
 #include "colour_profile.h"
@@ -55,6 +57,35 @@ BodyEvidence Describe(const SettledBody& body, BodySource source) {
     return evidence;
 }
 
+std::optional<SettledBody> Measure(const ImagePyramid& pyramid, const BodyCandidate& guess) {
+    return guess.length > 0 ? BodyBetween(pyramid, EndOf(guess, -1), EndOf(guess, 1))
+                            : SettleBody(pyramid, guess);
+}
+
+// Every guess measured, on all cores: they are independent, and settling them is most of the
+// reader's time. A guess not reached before `stop` stays empty.
+std::vector<std::optional<SettledBody>> MeasureAll(
+    const ImagePyramid& pyramid, const std::vector<std::pair<BodyCandidate, BodySource>>& guesses,
+    std::stop_token stop) {
+    std::vector<std::optional<SettledBody>> bodies(guesses.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < guesses.size() && !stop.stop_requested(); i = next++) {
+            bodies[i] = Measure(pyramid, guesses[i].first);
+        }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), guesses.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 1; t < helpers; ++t) {
+            threads.emplace_back(work);
+        }
+        work();
+    }
+    return bodies;
+}
+
 }  // namespace
 
 PhotoEvidence GatherEvidence(const ImageView& image,
@@ -80,14 +111,10 @@ PhotoEvidence GatherEvidence(const ImageView& image,
     for (const auto& guess : FindSilhouettes(small, kSilhouetteGuesses)) {
         guesses.emplace_back(guess, BodySource::Silhouette);
     }
-    for (const auto& [guess, source] : guesses) {
-        if (stop.stop_requested()) {
-            break;
-        }
-        auto body = guess.length > 0 ? BodyBetween(pyramid, EndOf(guess, -1), EndOf(guess, 1))
-                                     : SettleBody(pyramid, guess);
-        if (body && body->traits.score > 0) {
-            evidence.bodies.push_back(Describe(*body, source));
+    const auto bodies = MeasureAll(pyramid, guesses, stop);
+    for (std::size_t i = 0; i < guesses.size(); ++i) {
+        if (bodies[i] && bodies[i]->traits.score > 0) {
+            evidence.bodies.push_back(Describe(*bodies[i], guesses[i].second));
         }
     }
     std::stable_sort(
