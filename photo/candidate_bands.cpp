@@ -70,10 +70,13 @@ bool IsEdgeBlur(const PieceEvidence& before, const PieceEvidence& piece,
 
 }  // namespace
 
-std::array<double, 3> LightAndColour(const std::array<double, 3>& lab) {
-    const auto rgb = LinearRgb(lab);
+std::array<double, 3> LightAndColourOfLinear(const std::array<double, 3>& rgb) {
     const double sum = rgb[0] + rgb[1] + rgb[2];
     return {std::log(sum), rgb[0] / sum * 10, rgb[1] / sum * 10};
+}
+
+std::array<double, 3> LightAndColour(const std::array<double, 3>& lab) {
+    return LightAndColourOfLinear(LinearRgb(lab));
 }
 
 std::vector<CandidateBand> CandidateBands(const BodyEvidence& body) {

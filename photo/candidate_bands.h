@@ -25,4 +25,7 @@ struct CandidateBand {
 // blue, then red and green as tenths of that sum, which keep a band's hue when the light dims.
 [[nodiscard]] std::array<double, 3> LightAndColour(const std::array<double, 3>& lab);
 
+// The same from linear red, green and blue.
+[[nodiscard]] std::array<double, 3> LightAndColourOfLinear(const std::array<double, 3>& rgb);
+
 }  // namespace zorvane::photo

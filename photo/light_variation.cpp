@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "candidate_bands.h"
+
 namespace zorvane::photo {
 namespace {
 
@@ -41,13 +43,6 @@ Rgb Vary(Rgb rgb, double bodyLevel, const LightVariation& variation) {
     return rgb;
 }
 
-void PutLightAndColour(const Rgb& rgb, double* out) {
-    const double sum = rgb[0] + rgb[1] + rgb[2];
-    out[0] = std::log(sum);
-    out[1] = rgb[0] / sum * 10;
-    out[2] = rgb[1] / sum * 10;
-}
-
 }  // namespace
 
 LightVariation RandomLightVariation(std::mt19937& random) {
@@ -69,11 +64,10 @@ std::array<double, 6> UnderLight(const std::array<double, 6>& colour,
                                  const LightVariation& variation) {
     const Rgb body = ToRgb(colour[3], colour[4], colour[5]);
     const double bodyLevel = (body[0] + body[1] + body[2]) / 3;
-    std::array<double, 6> varied{};
-    PutLightAndColour(Vary(ToRgb(colour[0], colour[1], colour[2]), bodyLevel, variation),
-                      &varied[0]);
-    PutLightAndColour(Vary(body, bodyLevel, variation), &varied[3]);
-    return varied;
+    const auto band =
+        LightAndColourOfLinear(Vary(ToRgb(colour[0], colour[1], colour[2]), bodyLevel, variation));
+    const auto own = LightAndColourOfLinear(Vary(body, bodyLevel, variation));
+    return {band[0], band[1], band[2], own[0], own[1], own[2]};
 }
 
 }  // namespace zorvane::photo

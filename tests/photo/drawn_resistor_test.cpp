@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "case_name.h"
+#include "code_texts.h"
 #include "iec_colour.h"
 #include "photo_reading.h"
 #include "resistor_art.h"
@@ -103,17 +103,6 @@ std::vector<std::uint8_t> Photograph(const DrawnResistor& drawn) {
     return pixels;
 }
 
-std::string Words(const std::vector<IecColour>& bands) {
-    std::string words;
-    for (const IecColour band : bands) {
-        if (!words.empty()) {
-            words += ' ';
-        }
-        words += ColourWord(band);
-    }
-    return words;
-}
-
 class Drawn : public testing::TestWithParam<DrawnResistor> {};
 
 TEST_P(Drawn, IsReadRightFirstBandFirst) {
@@ -122,7 +111,7 @@ TEST_P(Drawn, IsReadRightFirstBandFirst) {
     const PhotoResult result =
         ReadResistor(ImageView{pixels.data(), kPictureWidth, kPictureHeight, kPictureWidth * 3});
     ASSERT_FALSE(result.readings.empty()) << FailureText(*result.failure);
-    EXPECT_EQ(Words(result.readings.front().bands), Words(drawn.bands));
+    EXPECT_EQ(BandWordsLine(result.readings.front().bands), BandWordsLine(drawn.bands));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Drawn,
