@@ -5,6 +5,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "lab_colour.h"
+
 namespace zorvane::photo {
 namespace {
 
@@ -13,9 +15,14 @@ constexpr int kSmallestSide = 8;
 }  // namespace
 
 AxisStrip SampleStrip(const ImagePyramid& pyramid, cv::Point2d centre, double angleDegrees,
-                      double length, double height, double samplesPerPixel) {
-    const int columns =
+                      double length, double height, double samplesPerPixel, cv::Range columns) {
+    const int allColumns =
         std::max(kSmallestSide, static_cast<int>(std::lround(length * samplesPerPixel)));
+    if (columns == cv::Range::all()) {
+        columns = cv::Range(0, allColumns);
+    }
+    columns.start = std::clamp(columns.start, 0, allColumns - 1);
+    columns.end = std::clamp(columns.end, columns.start + 1, allColumns);
     const int rows =
         std::max(kSmallestSide, static_cast<int>(std::lround(height * samplesPerPixel)));
     const double angle = angleDegrees * CV_PI / 180.0;
@@ -24,7 +31,7 @@ AxisStrip SampleStrip(const ImagePyramid& pyramid, cv::Point2d centre, double an
     AxisStrip strip;
     strip.along = along;
     strip.across = across;
-    strip.origin = centre - along * (columns / 2.0) - across * (rows / 2.0);
+    strip.origin = centre - along * (allColumns / 2.0 - columns.start) - across * (rows / 2.0);
 
     double factor = 1;
     const cv::Mat& level = pyramid.LevelFor(1.0 / samplesPerPixel, factor);
@@ -33,9 +40,9 @@ AxisStrip SampleStrip(const ImagePyramid& pyramid, cv::Point2d centre, double an
     const cv::Mat map = (cv::Mat_<double>(2, 3) << along.x * factor, across.x * factor, o.x,
                          along.y * factor, across.y * factor, o.y);
     cv::Mat bgr;
-    cv::warpAffine(level, bgr, map, cv::Size(columns, rows),
+    cv::warpAffine(level, bgr, map, cv::Size(columns.size(), rows),
                    cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-    cv::cvtColor(bgr, strip.lab, cv::COLOR_BGR2Lab);
+    strip.lab = BgrToLab(bgr);
     return strip;
 }
 

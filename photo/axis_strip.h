@@ -21,9 +21,10 @@ struct AxisStrip {
 };
 
 // A strip `length` by `height` picture pixels centred on `centre`, its columns at angle
-// `angleDegrees`, sampled at `samplesPerPixel` columns a picture pixel.
+// `angleDegrees`, sampled at `samplesPerPixel` columns a picture pixel. Given `columns`, only
+// those columns of that strip are sampled: the strip returned begins at the first of them.
 [[nodiscard]] AxisStrip SampleStrip(const ImagePyramid& pyramid, cv::Point2d centre,
                                     double angleDegrees, double length, double height,
-                                    double samplesPerPixel);
+                                    double samplesPerPixel, cv::Range columns = cv::Range::all());
 
 }  // namespace zorvane::photo

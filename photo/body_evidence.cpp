@@ -101,14 +101,23 @@ PhotoEvidence GatherEvidence(const ImageView& image,
         return evidence;
     }
     const SearchImage small = MakeSearchImage(pyramid);
+    // The blob and silhouette searches run beside the stripe search, which spreads its angles
+    // over the cores: whichever core is free takes the next piece of work.
+    std::vector<BodyCandidate> blobs, silhouettes;
+    std::jthread shapes([&] {
+        blobs = FindThickBlobs(small, kBlobGuesses);
+        silhouettes = FindSilhouettes(small, kSilhouetteGuesses);
+    });
+    const std::vector<BodyCandidate> stripes = FindStripedBodies(small, kStripedGuesses);
+    shapes.join();
     std::vector<std::pair<BodyCandidate, BodySource>> guesses;
-    for (const auto& guess : FindStripedBodies(small, kStripedGuesses)) {
+    for (const auto& guess : stripes) {
         guesses.emplace_back(guess, BodySource::Stripes);
     }
-    for (const auto& guess : FindThickBlobs(small, kBlobGuesses)) {
+    for (const auto& guess : blobs) {
         guesses.emplace_back(guess, BodySource::Blob);
     }
-    for (const auto& guess : FindSilhouettes(small, kSilhouetteGuesses)) {
+    for (const auto& guess : silhouettes) {
         guesses.emplace_back(guess, BodySource::Silhouette);
     }
     const auto bodies = MeasureAll(pyramid, guesses, stop);

@@ -1,6 +1,7 @@
 #include "code_prior.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,14 @@ bool IsDigit(IecColour colour) {
 
 bool InSeries(const std::vector<int>& values, int figures) {
     return std::binary_search(values.begin(), values.end(), figures);
+}
+
+// The prior of one figures value of a series of `members` among `possible` values: most parts
+// are made in the series.
+double SeriesLogPrior(const std::vector<int>& series, double possible, bool member) {
+    const auto members = static_cast<double>(series.size());
+    return member ? std::log(kFromSeries / members)
+                  : std::log((1 - kFromSeries) / (possible - members));
 }
 
 double ToleranceLogPrior(IecColour colour, int bandCount) {
@@ -118,17 +127,19 @@ double FiguresLogPrior(std::span<const IecColour> bands) {
     for (int i = 0; i < count; ++i) {
         figures = figures * 10 + Figure(bands[static_cast<std::size_t>(i)]);
     }
-    const auto& series = count == 2 ? twoFigures : threeFigures;
-    const double possible = count == 2 ? 90 : 900;
-    const auto members = static_cast<double>(series.size());
-    return InSeries(series, figures) ? std::log(kFromSeries / members)
-                                     : std::log((1 - kFromSeries) / (possible - members));
+    static const std::array<double, 2> inSeries = {SeriesLogPrior(twoFigures, 90, true),
+                                                   SeriesLogPrior(threeFigures, 900, true)};
+    static const std::array<double, 2> outside = {SeriesLogPrior(twoFigures, 90, false),
+                                                  SeriesLogPrior(threeFigures, 900, false)};
+    const std::size_t kind = count == 2 ? 0 : 1;
+    return InSeries(kind == 0 ? twoFigures : threeFigures, figures) ? inSeries[kind]
+                                                                    : outside[kind];
 }
 
 double BandCountLogPrior(int bandCount) {
     switch (bandCount) {
         case 3:
-            return std::log(0.003);
+            return std::log(0.001);
         case 4:
             return std::log(0.5);
         case 5:

@@ -14,7 +14,7 @@ ImagePyramid::ImagePyramid(const ImageView& image) {
                           const_cast<std::uint8_t*>(image.pixels),
                           static_cast<std::size_t>(image.stride));
     cv::Mat full;
-    wrapped.convertTo(full, CV_32FC3, 1.0 / 255.0);
+    wrapped.convertTo(full, CV_16UC3, 257.0);
     mLevels.push_back(full);
     while (mLevels.back().cols / 2 >= kSmallestLevelSide &&
            mLevels.back().rows / 2 >= kSmallestLevelSide) {

@@ -8,15 +8,16 @@
 
 namespace zorvane::photo {
 
-// The picture as floating-point blue, green, red in [0, 1], with halved copies, so that a strip
-// sampled at any scale reads from pixels about its own size instead of skipping over detail.
+// The picture as 16-bit blue, green, red with halved copies, so that a strip sampled at any scale
+// reads from pixels about its own size instead of skipping over detail. Sixteen bits keep what a
+// strip interpolates between pixels (eight would round it to the photo's own steps) in half the
+// memory of floating point: every page of memory first touched costs time.
 class ImagePyramid {
   public:
     explicit ImagePyramid(const ImageView& image);
 
     [[nodiscard]] int Width() const { return mLevels.front().cols; }
     [[nodiscard]] int Height() const { return mLevels.front().rows; }
-    [[nodiscard]] const cv::Mat& Full() const { return mLevels.front(); }
 
     // The level to read from when one output pixel spans `pixelsPerSample` picture pixels, and
     // the factor from picture pixels to that level's pixels.

@@ -131,6 +131,12 @@ PhotoLoad LoadPhoto(const std::filesystem::path& file) {
         return Problem(PhotoProblem::CannotOpen, name, std::strerror(errno));
     }
     std::vector<std::uint8_t> bytes;
+    // Reserved at the file's size: a growing buffer would copy a large photo several times over.
+    std::error_code unknownSize;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknownSize);
+    if (!unknownSize && size <= kMostFileBytes) {
+        bytes.reserve(size);
+    }
     std::uint8_t buffer[1 << 16];
     std::size_t read = 0;
     while ((read = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {

@@ -48,6 +48,19 @@ std::uint32_t CodeKey(const std::vector<IecColour>& code) {
     return key;
 }
 
+// The next choice of colours, the last band's turning fastest; `more` false after the last.
+void Advance(std::vector<std::size_t>& pick,
+             const std::vector<std::vector<std::pair<double, IecColour>>>& options, bool& more) {
+    more = false;
+    for (std::size_t k = pick.size(); k-- > 0;) {
+        if (++pick[k] < options[k].size()) {
+            more = true;
+            return;
+        }
+        pick[k] = 0;
+    }
+}
+
 double BestFiguresLogPrior(int bandCount) {
     // Two brown digits are in every series: no code's figures are likelier.
     const std::vector<IecColour> brown(static_cast<std::size_t>(bandCount), IecColour::Brown);
@@ -193,6 +206,10 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
             }
             score += FiguresLogPrior(code);
             best = std::max(best, score);
+            if (score < best - kNegligible) {
+                Advance(pick, arrangement.options, more);
+                continue;
+            }
             auto [it, fresh] =
                 byCode.try_emplace(CodeKey(code), Scored{score, arrangement.runs, code});
             if (!fresh) {
@@ -202,14 +219,7 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
                 }
                 it->second.logScore = LogSumExp(it->second.logScore, score);
             }
-            more = false;
-            for (std::size_t k = n; k-- > 0;) {
-                if (++pick[k] < arrangement.options[k].size()) {
-                    more = true;
-                    break;
-                }
-                pick[k] = 0;
-            }
+            Advance(pick, arrangement.options, more);
         }
     }
     if (byCode.empty()) {

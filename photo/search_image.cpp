@@ -4,6 +4,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "lab_colour.h"
+
 namespace zorvane::photo {
 namespace {
 
@@ -21,7 +23,7 @@ SearchImage MakeSearchImage(const ImagePyramid& pyramid) {
     cv::Mat small;
     cv::resize(level, small, cv::Size(), factor, factor, cv::INTER_AREA);
     SearchImage image;
-    cv::cvtColor(small, image.lab, cv::COLOR_BGR2Lab);
+    image.lab = BgrToLab(small);
     image.toPicture = 1 / (factor * levelFactor);
     return image;
 }

@@ -30,20 +30,21 @@ struct Rows {
     double agreement = 0;
 };
 
+// The columns of a strip whose colour steps tell the body's rows: its middle, where the body lies.
+const cv::Range kRowColumns(static_cast<int>(2.5 * kSamplesPerWidth),
+                            static_cast<int>(5.5 * kSamplesPerWidth));
+
 // The body's rows: those whose colour steps along the strip follow the middle rows' steps, as
-// bands that run straight across the body do.
-Rows BodyRows(const AxisStrip& strip) {
-    const cv::Mat& lab = strip.lab;
+// bands that run straight across the body do. `lab` holds the strip's kRowColumns.
+Rows BodyRows(const cv::Mat& lab) {
     const int columns = lab.cols, rows = lab.rows, middle = rows / 2;
-    const int first = static_cast<int>(2.5 * kSamplesPerWidth);
-    const int last = std::min(columns - 1, static_cast<int>(5.5 * kSamplesPerWidth));
     const int band = std::max(1, static_cast<int>(kSamplesPerWidth / 6));
-    if (last - first < 3) {
+    if (columns < 3) {
         return {};
     }
-    std::vector<cv::Vec3f> reference(static_cast<std::size_t>(last - first));
+    std::vector<cv::Vec3f> reference(static_cast<std::size_t>(columns));
     std::vector<float> channel[3];
-    for (int x = first; x < last; ++x) {
+    for (int x = 0; x < columns; ++x) {
         for (auto& values : channel) {
             values.clear();
         }
@@ -57,7 +58,7 @@ Rows BodyRows(const AxisStrip& strip) {
                 channel[c].begin(),
                 channel[c].begin() + static_cast<std::ptrdiff_t>(channel[c].size() / 2),
                 channel[c].end());
-            reference[static_cast<std::size_t>(x - first)][c] = channel[c][channel[c].size() / 2];
+            reference[static_cast<std::size_t>(x)][c] = channel[c][channel[c].size() / 2];
         }
     }
     std::vector<cv::Vec3f> steps(reference.size(), cv::Vec3f(0, 0, 0));
@@ -70,9 +71,9 @@ Rows BodyRows(const AxisStrip& strip) {
     for (int y = 0; y < rows; ++y) {
         const auto* row = lab.ptr<cv::Vec3f>(y);
         double together = 0, own = 0;
-        for (int x = first + 1; x < last - 1; ++x) {
+        for (int x = 1; x < columns - 1; ++x) {
             const cv::Vec3f step = (row[x + 1] - row[x - 1]) * 0.5f;
-            together += step.dot(steps[static_cast<std::size_t>(x - first)]);
+            together += step.dot(steps[static_cast<std::size_t>(x)]);
             own += step.dot(step);
         }
         agreement[static_cast<std::size_t>(y)] = together / std::sqrt(own * energy + 1e-9);
@@ -204,18 +205,26 @@ struct Found {
 };
 
 // The strip around a guess, turned by the angle that lines the bands up best.
+// Each turn is judged on the columns that tell the rows; only the best is sampled whole.
 std::optional<Found> BestStrip(const ImagePyramid& pyramid, cv::Point2d centre, double angle,
                                double width) {
-    std::optional<Found> best;
+    const auto sample = [&](double turn, cv::Range columns) {
+        return SampleStrip(pyramid, centre, angle + turn, kStripLengthInWidths * width,
+                           kStripHeightInWidths * width, kSamplesPerWidth / width, columns);
+    };
+    std::optional<Rows> best;
+    double bestTurn = 0;
     for (const double turn : kAngleTries) {
-        AxisStrip strip = SampleStrip(pyramid, centre, angle + turn, kStripLengthInWidths * width,
-                                      kStripHeightInWidths * width, kSamplesPerWidth / width);
-        const Rows rows = BodyRows(strip);
-        if (rows.agreement > 0 && (!best || rows.agreement > best->rows.agreement)) {
-            best = Found{std::move(strip), rows};
+        const Rows rows = BodyRows(sample(turn, kRowColumns).lab);
+        if (rows.agreement > 0 && (!best || rows.agreement > best->agreement)) {
+            best = rows;
+            bestTurn = turn;
         }
     }
-    return best;
+    if (!best) {
+        return std::nullopt;
+    }
+    return Found{sample(bestTurn, cv::Range::all()), *best};
 }
 
 void Judge(SettledBody& body, const std::vector<float>& evidence, const ImagePyramid& pyramid) {
@@ -315,7 +324,7 @@ std::optional<SettledBody> BodyBetween(const ImagePyramid& pyramid, cv::Point2d 
         const double samples = kSamplesPerWidth / width;
         AxisStrip strip = SampleStrip(pyramid, centre, angle, kStripLengthInWidths * width,
                                       kStripHeightInWidths * width, samples);
-        const Rows rows = BodyRows(strip);
+        const Rows rows = BodyRows(strip.lab.colRange(kRowColumns));
         if (rows.agreement <= 0 || rows.bottom - rows.top < 4) {
             break;
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <opencv2/imgproc.hpp>
 
@@ -60,18 +61,30 @@ cv::Mat Strangeness(const cv::Mat& lab) {
     if (border.size() < kNearestKept) {
         return distance;
     }
+    // The border's channels apart, so that the distances to all of it are computed side by side.
+    std::array<std::vector<float>, 3> channels;
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (const cv::Vec3f& sample : border) {
+            channels[c].push_back(sample[static_cast<int>(c)]);
+        }
+    }
+    std::vector<float> squared(border.size());
     for (int y = 0; y < lab.rows; ++y) {
         const auto* row = lab.ptr<cv::Vec3f>(y);
         auto* out = distance.ptr<float>(y);
         for (int x = 0; x < lab.cols; ++x) {
             const cv::Vec3f here = Weighted(row[x]);
+            for (std::size_t i = 0; i < squared.size(); ++i) {
+                const float d0 = here[0] - channels[0][i];
+                const float d1 = here[1] - channels[1][i];
+                const float d2 = here[2] - channels[2][i];
+                squared[i] = d0 * d0 + d1 * d1 + d2 * d2;
+            }
             std::array<float, kNearestKept> nearest;
             nearest.fill(std::numeric_limits<float>::max());
-            for (const cv::Vec3f& sample : border) {
-                const cv::Vec3f d = here - sample;
-                const float squared = d.dot(d);
-                if (squared < nearest.back()) {
-                    nearest.back() = squared;
+            for (const float value : squared) {
+                if (value < nearest.back()) {
+                    nearest.back() = value;
                     std::sort(nearest.begin(), nearest.end());
                 }
             }

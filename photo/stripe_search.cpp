@@ -35,10 +35,11 @@ float Saturated(float value, float half) {
     return value > 0 ? value / (value + half) : 0.f;
 }
 
-// One angle: the picture turned so that a body at this angle lies along x.
+// The picture turned so that a body at a given angle lies along x. One object searches angle
+// after angle, its buffers kept: memory touched for the first time costs more than the search.
 class TurnedSearch {
   public:
-    TurnedSearch(const cv::Mat& lab, int angle) {
+    void Search(const cv::Mat& lab, int angle, std::vector<BodyCandidate>& out) {
         const int w = lab.cols;
         const int h = lab.rows;
         mSide = static_cast<int>(std::ceil(std::hypot(w, h)));
@@ -50,8 +51,10 @@ class TurnedSearch {
                        cv::BORDER_CONSTANT, cv::Scalar(kOutside, 0, 0));
         cv::invertAffineTransform(mTurn, mBack);
         Prepare();
+        Collect(angle, out);
     }
 
+  private:
     void Collect(int angle, std::vector<BodyCandidate>& out) {
         for (const int width : kWidths) {
             for (const Peak& peak : Peaks(width)) {
@@ -70,7 +73,6 @@ class TurnedSearch {
         }
     }
 
-  private:
     [[nodiscard]] std::size_t At(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(mSide) +
                static_cast<std::size_t>(x);
@@ -120,16 +122,27 @@ class TurnedSearch {
         }
     }
 
-    // Mean colour step along x over rows [top, top + rows) of column x.
-    void HalfStep(int x, int top, int rows, float out[3]) const {
+    // The mean colour step along x over `rows` rows from each row down, for every column: row r
+    // of mHalf holds the means over rows [r, r + rows).
+    void HalfSteps(int rows) {
         const auto side = static_cast<std::size_t>(mSide);
-        const float* a =
-            &mAlong[static_cast<std::size_t>(top) * side * 3 + static_cast<std::size_t>(x) * 3];
-        const float* b = &mAlong[static_cast<std::size_t>(top + rows) * side * 3 +
-                                 static_cast<std::size_t>(x) * 3];
-        for (int c = 0; c < 3; ++c) {
-            out[c] = (b[c] - a[c]) / static_cast<float>(rows);
+        const auto count = static_cast<std::size_t>(mSide - rows + 1);
+        mHalf.resize(count * side * 3);
+        const auto n = static_cast<float>(rows);
+        for (std::size_t top = 0; top < count; ++top) {
+            const float* a = &mAlong[top * side * 3];
+            const float* b = &mAlong[(top + static_cast<std::size_t>(rows)) * side * 3];
+            float* out = &mHalf[top * side * 3];
+            for (std::size_t i = 0; i < side * 3; ++i) {
+                out[i] = (b[i] - a[i]) / n;
+            }
         }
+    }
+
+    [[nodiscard]] const float* HalfStep(int x, int top) const {
+        return &mHalf[(static_cast<std::size_t>(top) * static_cast<std::size_t>(mSide) +
+                       static_cast<std::size_t>(x)) *
+                      3];
     }
 
     // The strongest mean side edge within a row of the ribbon's side, over columns [x, x + length).
@@ -152,20 +165,20 @@ class TurnedSearch {
         const int half = std::max(2, width / 2);
         const auto side = static_cast<std::size_t>(mSide);
         mColumns.assign(side * side, 0.f);
+        HalfSteps(half);
         for (int y = 2 * half; y + 2 * half <= mSide; ++y) {
             for (int x = 1; x < mSide - 1; ++x) {
                 if (!mValid[At(x, y - 2 * half)] || !mValid[At(x, y + 2 * half - 1)]) {
                     continue;
                 }
-                float top[3], bottom[3], above[3], below[3];
-                HalfStep(x, y - half, half, top);
-                HalfStep(x, y, half, bottom);
+                const float* top = HalfStep(x, y - half);
+                const float* bottom = HalfStep(x, y);
                 const float inside = top[0] * bottom[0] + top[1] * bottom[1] + top[2] * bottom[2];
                 if (inside <= 0) {
                     continue;
                 }
-                HalfStep(x, y - 2 * half, half, above);
-                HalfStep(x, y + half, half, below);
+                const float* above = HalfStep(x, y - 2 * half);
+                const float* below = HalfStep(x, y + half);
                 const float up = above[0] * top[0] + above[1] * top[1] + above[2] * top[2];
                 const float down =
                     below[0] * bottom[0] + below[1] * bottom[1] + below[2] * bottom[2];
@@ -227,7 +240,7 @@ class TurnedSearch {
     int mSide = 0;
     cv::Mat mTurn, mBack, mTurned;
     std::vector<unsigned char> mValid;
-    std::vector<float> mAlong, mAcross, mColumns;
+    std::vector<float> mAlong, mAcross, mColumns, mHalf;
 };
 
 }  // namespace
@@ -238,9 +251,10 @@ std::vector<BodyCandidate> FindStripedBodies(const SearchImage& image, int count
     std::array<std::vector<BodyCandidate>, kAngles> byAngle;
     std::atomic<int> next = 0;
     const auto searchAngles = [&] {
+        TurnedSearch search;
         for (int i = next++; i < kAngles; i = next++) {
             const int angle = i * kAngleStepDegrees;
-            TurnedSearch(image.lab, angle).Collect(angle, byAngle[static_cast<std::size_t>(i)]);
+            search.Search(image.lab, angle, byAngle[static_cast<std::size_t>(i)]);
         }
     };
     {
