@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace zorvane::photo {
 namespace {
@@ -34,10 +35,31 @@ class Curve {
 
 constexpr double kLabEdge = 0.008856;
 
-// sRGB's encoded value to linear light.
-const Curve& Linear() {
-    static const Curve curve(
-        [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); });
+// sRGB's encoded 16-bit value to linear light, read between every sixteenth value: integer
+// steps only, no clamping.
+class LinearLight {
+  public:
+    LinearLight() {
+        for (std::size_t i = 0; i < mValues.size(); ++i) {
+            const double v = static_cast<double>(i * kStep) / 65535;
+            mValues[i] =
+                static_cast<float>(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+    }
+
+    float operator()(std::uint16_t v) const {
+        const std::size_t i = v / kStep;
+        const float share = static_cast<float>(v % kStep) * (1.f / kStep);
+        return mValues[i] + share * (mValues[i + 1] - mValues[i]);
+    }
+
+  private:
+    static constexpr std::size_t kStep = 16;
+    std::array<float, 65536 / kStep + 1> mValues{};
+};
+
+const LinearLight& Linear() {
+    static const LinearLight curve;
     return curve;
 }
 
@@ -52,16 +74,14 @@ const Curve& LabCurve() {
 
 cv::Mat BgrToLab(const cv::Mat& bgr) {
     CV_Assert(bgr.type() == CV_16UC3);
-    constexpr float kFull = 65535.f;
-    const Curve& linear = Linear();
+    const LinearLight& linear = Linear();
     const Curve& f = LabCurve();
     cv::Mat lab(bgr.size(), CV_32FC3);
     for (int y = 0; y < bgr.rows; ++y) {
         const auto* in = bgr.ptr<cv::Vec3w>(y);
         auto* out = lab.ptr<cv::Vec3f>(y);
         for (int x = 0; x < bgr.cols; ++x) {
-            const float b = linear(in[x][0] / kFull), g = linear(in[x][1] / kFull),
-                        r = linear(in[x][2] / kFull);
+            const float b = linear(in[x][0]), g = linear(in[x][1]), r = linear(in[x][2]);
             // sRGB to XYZ, each row divided by the D65 white's own X, Y, Z: white is 1, 1, 1.
             const float fx = f((0.412453f * r + 0.357580f * g + 0.180423f * b) / 0.950456f);
             const float y1 = 0.212671f * r + 0.715160f * g + 0.072169f * b;

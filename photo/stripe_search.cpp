@@ -82,10 +82,17 @@ class TurnedSearch {
     void Prepare() {
         const auto side = static_cast<std::size_t>(mSide);
         mValid.assign(side * side, 0);
+        mFirstValid.assign(side, mSide);
+        mEndValid.assign(side, 0);
         for (int y = 0; y < mSide; ++y) {
             const auto* row = mTurned.ptr<cv::Vec3f>(y);
             for (int x = 0; x < mSide; ++x) {
-                mValid[At(x, y)] = row[x][0] > kOutside / 2 ? 1 : 0;
+                if (row[x][0] > kOutside / 2) {
+                    mValid[At(x, y)] = 1;
+                    mFirstValid[static_cast<std::size_t>(y)] =
+                        std::min(mFirstValid[static_cast<std::size_t>(y)], x);
+                    mEndValid[static_cast<std::size_t>(y)] = x + 1;
+                }
             }
         }
         mAlong.assign((side + 1) * side * 3, 0.f);
@@ -167,7 +174,13 @@ class TurnedSearch {
         mColumns.assign(side * side, 0.f);
         HalfSteps(half);
         for (int y = 2 * half; y + 2 * half <= mSide; ++y) {
-            for (int x = 1; x < mSide - 1; ++x) {
+            // Only columns within the picture at both rows can count: the turned picture's
+            // corners lie outside it.
+            const auto topRow = static_cast<std::size_t>(y - 2 * half);
+            const auto bottomRow = static_cast<std::size_t>(y + 2 * half - 1);
+            const int from = std::max({1, mFirstValid[topRow], mFirstValid[bottomRow]});
+            const int to = std::min({mSide - 1, mEndValid[topRow], mEndValid[bottomRow]});
+            for (int x = from; x < to; ++x) {
                 if (!mValid[At(x, y - 2 * half)] || !mValid[At(x, y + 2 * half - 1)]) {
                     continue;
                 }
@@ -240,6 +253,8 @@ class TurnedSearch {
     int mSide = 0;
     cv::Mat mTurn, mBack, mTurned;
     std::vector<unsigned char> mValid;
+    // Per row, the first column within the picture and one past the last.
+    std::vector<int> mFirstValid, mEndValid;
     std::vector<float> mAlong, mAcross, mColumns, mHalf;
 };
 
