@@ -32,6 +32,7 @@ struct Judged {
     std::vector<CandidateBand> candidates;
     BodyReadings readings;
     double belief = 0;
+    double weight = 0;  // the belief its readings count by in the pool
 };
 
 // One code as all bodies read it: its summed share, and the body and reading that gave the
@@ -43,6 +44,34 @@ struct Pooled {
     std::size_t body = 0;
     std::size_t reading = 0;
 };
+
+// A body counts this share of its belief in the pool when it lies across a longer body, within
+// its outline, and is not much longer than that body is wide: it may be a band of that body (a
+// flat band's shading reads as stripes), read as a short body of its own.
+constexpr double kAcrossShare = 0.2;
+constexpr double kAcrossCosine = 0.5;
+constexpr double kAcrossLength = 1.5;
+// Only a body clearly longer than wide has a direction to lie across.
+constexpr double kOuterAspect = 2.5;
+
+bool LiesAcrossInside(const BodyEvidence& inner, const BodyEvidence& outer) {
+    const PixelPoint a0 = outer.AtColumn(outer.start), a1 = outer.AtColumn(outer.end);
+    const PixelPoint b0 = inner.AtColumn(inner.start), b1 = inner.AtColumn(inner.end);
+    const double ax = a1.x - a0.x, ay = a1.y - a0.y, bx = b1.x - b0.x, by = b1.y - b0.y;
+    const double outerLength = std::hypot(ax, ay), innerLength = std::hypot(bx, by);
+    if (outerLength < kOuterAspect * outer.width || innerLength <= 0 ||
+        innerLength > kAcrossLength * outer.width) {
+        return false;
+    }
+    if (std::abs(ax * bx + ay * by) / (outerLength * innerLength) > kAcrossCosine) {
+        return false;
+    }
+    const double cx = 0.5 * (b0.x + b1.x) - 0.5 * (a0.x + a1.x);
+    const double cy = 0.5 * (b0.y + b1.y) - 0.5 * (a0.y + a1.y);
+    const double along = (cx * ax + cy * ay) / outerLength;
+    const double across = (-cx * ay + cy * ax) / outerLength;
+    return std::abs(along) <= 0.5 * outerLength && std::abs(across) <= 0.5 * outer.width;
+}
 
 BodyOutline Outline(const BodyEvidence& body, bool fromEnd) {
     BodyOutline outline;
@@ -74,7 +103,7 @@ PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel&
     }
     const auto keep = static_cast<std::size_t>(std::max(1, maxReadings));
     std::vector<Judged> judged;
-    double mostBelief = 0, totalBelief = 0;
+    double mostBelief = 0, totalWeight = 0;
     for (std::size_t i = 0; i < evidence.bodies.size(); ++i) {
         const BodyEvidence& body = evidence.bodies[i];
         Judged one{i, CandidateBands(body), {}, 0};
@@ -86,9 +115,20 @@ PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel&
                          : Logistic(LogisticScore(
                                model.bodyChoice,
                                BodyChoiceFeatures(body, i, one.candidates, one.readings, model)));
-        mostBelief = std::max(mostBelief, one.belief);
-        totalBelief += one.belief;
         judged.push_back(std::move(one));
+    }
+    // A body that may be a band of another counts less in the pool, but the belief that some
+    // body holds a part stays: real bodies lie across false long ones too.
+    for (Judged& inner : judged) {
+        const BodyEvidence& body = evidence.bodies[inner.body];
+        inner.weight = inner.belief;
+        if (body.source != BodySource::Caller &&
+            std::any_of(evidence.bodies.begin(), evidence.bodies.end(),
+                        [&](const BodyEvidence& outer) { return LiesAcrossInside(body, outer); })) {
+            inner.weight *= kAcrossShare;
+        }
+        mostBelief = std::max(mostBelief, inner.belief);
+        totalWeight += inner.weight;
     }
     if (mostBelief < kLeastBodyBelief) {
         return Failed(ReadFailure::NoResistor);
@@ -97,7 +137,7 @@ PhotoResult ResultFromEvidence(const PhotoEvidence& evidence, const ColourModel&
     // it holds the part, so that a code read from more of them, or more surely, comes first.
     std::vector<Pooled> pooled;
     for (std::size_t j = 0; j < judged.size(); ++j) {
-        const double weight = judged[j].belief / totalBelief;
+        const double weight = judged[j].weight / totalWeight;
         for (std::size_t k = 0; k < judged[j].readings.readings.size(); ++k) {
             const RankedReading& ranked = judged[j].readings.readings[k];
             const double share = weight * ranked.probability;
