@@ -19,15 +19,20 @@ double Length(const BodyOutline& outline) {
     return std::hypot(outline.ends[1].x - outline.ends[0].x, outline.ends[1].y - outline.ends[0].y);
 }
 
-// The body centred on the point `share` of the way along it, turned a quarter or not, and made
-// `length` pixels long: its runs of colour and everything else it read stay as they were.
-BodyEvidence LaidAcross(const BodyEvidence& body, double share, bool turned, double length) {
+// The body centred on the point `share` of the way along it and `beside` pixels off its axis,
+// turned a quarter or not, and made `length` pixels long: its runs of colour and everything else
+// it read stay as they were.
+BodyEvidence LaidAcross(const BodyEvidence& body, double share, double beside, bool turned,
+                        double length) {
     BodyEvidence across = body;
     const double columns = body.end - body.start;
     const double perColumn = length / columns / std::hypot(body.step.x, body.step.y);
     across.step = turned ? PixelPoint{-body.step.y * perColumn, body.step.x * perColumn}
                          : PixelPoint{body.step.x * perColumn, body.step.y * perColumn};
-    const PixelPoint at = body.AtColumn(body.start + share * columns);
+    const double stepLength = std::hypot(body.step.x, body.step.y);
+    const PixelPoint onAxis = body.AtColumn(body.start + share * columns);
+    const PixelPoint at = {onAxis.x - body.step.y / stepLength * beside,
+                           onAxis.y + body.step.x / stepLength * beside};
     const double half = 0.5 * (body.start + body.end);
     across.origin = {at.x - across.step.x * half, at.y - across.step.y * half};
     return across;
@@ -35,11 +40,12 @@ BodyEvidence LaidAcross(const BodyEvidence& body, double share, bool turned, dou
 
 struct Crossing {
     const char* name;
-    double share;           // where along the part the copy lies
-    bool turned;            // whether it lies across the part or along it
-    double lengthInWidths;  // the copy's length, in the part's widths
-    bool partOutlined;      // whether the part, not the copy, is outlined
-    double partAspect = 0;  // the part made this many widths long, or 0 to keep it as found
+    double share;               // where along the part the copy lies
+    bool turned;                // whether it lies across the part or along it
+    double lengthInWidths;      // the copy's length, in the part's widths
+    bool partOutlined;          // whether the part, not the copy, is outlined
+    double partAspect = 0;      // the part made this many widths long, or 0 to keep it as found
+    double besideInWidths = 0;  // how far the copy lies off the part's axis
 };
 
 void PrintTo(const Crossing& crossing, std::ostream* out) {
@@ -65,7 +71,9 @@ TEST_P(CrosswiseBody, IsABandOfTheLongerBodyWhenItLiesAcrossIt) {
 
     PhotoEvidence evidence;
     const double copyLength = crossing.lengthInWidths * part.width;
-    evidence.bodies = {LaidAcross(part, crossing.share, crossing.turned, copyLength), part};
+    evidence.bodies = {LaidAcross(part, crossing.share, crossing.besideInWidths * part.width,
+                                  crossing.turned, copyLength),
+                       part};
     const PhotoResult result = ResultFromEvidence(evidence, BuiltInColourModel(), 3);
     ASSERT_TRUE(result.body.has_value());
     EXPECT_NEAR(Length(*result.body), crossing.partOutlined ? partLength : copyLength, 1.0);
@@ -77,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Copies, CrosswiseBody,
                                          Crossing{"AlongTheMiddle", 0.5, false, 1.0, false},
                                          Crossing{"LongerThanThePartIsWide", 0.5, true, 2.0, false},
                                          Crossing{"BeyondThePartsEnd", 1.3, true, 1.0, false},
-                                         Crossing{"AcrossAStubbyBody", 0.5, true, 1.0, false, 2.0}),
+                                         Crossing{"AcrossAStubbyBody", 0.5, true, 1.0, false, 2.0},
+                                         Crossing{"BesideThePart", 0.5, true, 1.0, false, 0, 1.0}),
                          CaseName<Crossing>);
 
 }  // namespace
