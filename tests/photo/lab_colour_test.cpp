@@ -49,5 +49,21 @@ TEST(LabColour, KnownColoursMatchTheirPublishedLab) {
     }
 }
 
+// Sixteen bits are kept so that what a strip interpolates between pixels is not rounded away:
+// every step of a grey ramp, however small, must show in its lightness.
+TEST(LabColour, EveryStepOfSixteenBitsShows) {
+    constexpr int kFirst = 20'000;
+    constexpr int kSteps = 64;
+    cv::Mat ramp(1, kSteps, CV_16UC3);
+    for (int i = 0; i < kSteps; ++i) {
+        const auto level = static_cast<ushort>(kFirst + i);
+        ramp.at<cv::Vec3w>(0, i) = cv::Vec3w(level, level, level);
+    }
+    const cv::Mat lab = BgrToLab(ramp);
+    for (int i = 1; i < kSteps; ++i) {
+        EXPECT_GT(lab.at<cv::Vec3f>(0, i)[0], lab.at<cv::Vec3f>(0, i - 1)[0]) << "step " << i;
+    }
+}
+
 }  // namespace
 }  // namespace zorvane::photo
