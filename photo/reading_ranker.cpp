@@ -48,17 +48,16 @@ std::uint32_t CodeKey(const std::vector<IecColour>& code) {
     return key;
 }
 
-// The next choice of colours, the last band's turning fastest; `more` false after the last.
-void Advance(std::vector<std::size_t>& pick,
-             const std::vector<std::vector<std::pair<double, IecColour>>>& options, bool& more) {
-    more = false;
+// The next choice of colours, the last band's turning fastest; false after the last.
+bool Advance(std::vector<std::size_t>& pick,
+             const std::vector<std::vector<std::pair<double, IecColour>>>& options) {
     for (std::size_t k = pick.size(); k-- > 0;) {
         if (++pick[k] < options[k].size()) {
-            more = true;
-            return;
+            return true;
         }
         pick[k] = 0;
     }
+    return false;
 }
 
 double BestFiguresLogPrior(int bandCount) {
@@ -207,7 +206,7 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
             score += FiguresLogPrior(code);
             best = std::max(best, score);
             if (score < best - kNegligible) {
-                Advance(pick, arrangement.options, more);
+                more = Advance(pick, arrangement.options);
                 continue;
             }
             auto [it, fresh] =
@@ -219,7 +218,7 @@ BodyReadings RankReadings(const BodyEvidence& body, const std::vector<CandidateB
                 }
                 it->second.logScore = LogSumExp(it->second.logScore, score);
             }
-            Advance(pick, arrangement.options, more);
+            more = Advance(pick, arrangement.options);
         }
     }
     if (byCode.empty()) {
